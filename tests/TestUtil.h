@@ -1,0 +1,62 @@
+// Helpers shared by the tests: scratch directories, whole-file I/O, and
+// running the real zhjegy program.
+
+#ifndef ZHJEGY_TESTS_TESTUTIL_H_
+#define ZHJEGY_TESTS_TESTUTIL_H_
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zhjegy_test {
+
+/// The line end that text-mode output produces on this platform.
+#ifdef _WIN32
+inline constexpr const char* kEol = "\r\n";
+#else
+inline constexpr const char* kEol = "\n";
+#endif
+
+/// A fresh, empty directory under the system's temporary directory,
+/// removed with everything in it when the object goes away.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  /// The path of `name` inside the directory.
+  std::filesystem::path operator/(const std::string& name) const {
+    return path_ / name;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// Writes `bytes` to `p` exactly as given (binary mode).
+void WriteFile(const std::filesystem::path& p, const std::string& bytes);
+
+/// The exact bytes of `p` (binary mode); empty if it cannot be read.
+std::string ReadFile(const std::filesystem::path& p);
+
+/// Joins `lines`, ending each with kEol.
+std::string Lines(const std::vector<std::string>& lines);
+
+/// What a run of the program left behind.
+struct RunResult {
+  int status = -1;   ///< Exit status; -1 if it did not exit normally.
+  std::string out;   ///< Standard output, exact bytes.
+  std::string err;   ///< Standard error, exact bytes.
+};
+
+/// Runs the zhjegy executable that sits beside the test binary, with `dir`
+/// as its working directory and `args` as its arguments.
+RunResult RunZhjegy(const std::filesystem::path& dir,
+                    const std::vector<std::string>& args = {});
+
+}  // namespace zhjegy_test
+
+#endif  // ZHJEGY_TESTS_TESTUTIL_H_
