@@ -44,13 +44,15 @@ struct ReadCase {
 };
 
 const ReadCase kReadCases[] = {
-    {"OneLinePerRecord", "ABC123 10 5 8\nXYZ999 1\n",
+    {"OneLinePerRecord",
+     "ABC123 10 5 8\nXYZ999 1\n",
      {{"ABC123", {10, 5, 8}}, {"XYZ999", {1}}}},
     {"EmptyFile", "", {}},
     {"LastLineWithoutLineFeed", "A 1\nB 2", {{"A", {1}}, {"B", {2}}}},
     {"CodeAlone", "A\nB 3\n", {{"A", {}}, {"B", {3}}}},
     {"AllWhitespaceKindsSeparate",
-     "  A \t 1\v2\f3\r4  \t\n", {{"A", {1, 2, 3, 4}}}},
+     "  A \t 1\v2\f3\r4  \t\n",
+     {{"A", {1, 2, 3, 4}}}},
     {"WordEndsPoints", "A 10 20 abc 30\n", {{"A", {10, 20}}}},
     {"LetterGluedToNumberEndsPoints", "A 12b 5\n", {{"A", {12}}}},
     {"FullStopEndsPoints", "A 7 12.5 3\n", {{"A", {7, 12}}}},
@@ -60,7 +62,8 @@ const ReadCase kReadCases[] = {
     {"DoubleSignEndsPoints", "A 1 --2\n", {{"A", {1}}}},
     {"HexPrefixIsZeroThenAWord", "A 0x10 5\n", {{"A", {0}}}},
     {"ThirtyTwoBitLimitsFit",
-     "A 2147483647 -2147483648\n", {{"A", {INT32_MAX, INT32_MIN}}}},
+     "A 2147483647 -2147483648\n",
+     {{"A", {INT32_MAX, INT32_MIN}}}},
     {"OnePastMaxEndsPoints", "A 1 2147483648 2\n", {{"A", {1}}}},
     {"OnePastMinEndsPoints", "A 1 -2147483649 2\n", {{"A", {1}}}},
     {"HugeNumberEndsPoints", "A 3 99999999999999999999999 2\n", {{"A", {3}}}},
@@ -73,7 +76,8 @@ const ReadCase kReadCases[] = {
     {"LastCrLfLineWithoutLineFeed", "A 1\r\nB 2\r", {{"A", {1}}, {"B", {2}}}},
     // A line of whitespace is a record, but it has no code of its own and
     // must not borrow the previous student's.
-    {"WhitespaceOnlyLineHasEmptyCode", "A 5\n  \t \nB 6\n",
+    {"WhitespaceOnlyLineHasEmptyCode",
+     "A 5\n  \t \nB 6\n",
      {{"A", {5}}, {"", {}}, {"B", {6}}}},
     {"WhitespaceOnlyFirstLineHasEmptyCode", " \nB 6\n", {{"", {}}, {"B", {6}}}},
 };
