@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Benchmarks zhjegy against the floor (bench/floor.c: read the lines, write
+# one line per student with one write call each) and a peer (bench/peer.awk,
+# the same job in awk with a flush per line) on generated classes.
+#
+# Usage: bench/run.sh [SIZES...]      default sizes: 10000 100000 1000000
+# Environment: BENCH_RUNS (runs per program and size, default 7),
+#              AWK (the awk for the peer, default mawk or awk).
+#
+# Prints, per size, the median wall time of each program, zhjegy's ratio to
+# the floor and its speed-up over the peer, and zhjegy's peak memory.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+runs="${BENCH_RUNS:-7}"
+sizes=("$@")
+((${#sizes[@]})) || sizes=(10000 100000 1000000)
+awk_bin="${AWK:-$(command -v mawk || command -v awk)}"
+time_bin=/usr/bin/time
+for tool in cmake cc python3 "$awk_bin" "$time_bin"; do
+  command -v "$tool" >/dev/null || {
+    echo "bench: $tool is missing (apt-get install cmake gcc python3 mawk time)" >&2
+    exit 1
+  }
+done
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/zhjegy-bench.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+
+# Release build of the program alone, and the floor.
+cmake -S "$root" -B "$root/build/bench" -DCMAKE_BUILD_TYPE=Release \
+  -DZHJEGY_BUILD_TESTS=OFF >/dev/null
+cmake --build "$root/build/bench" --target zhjegy >/dev/null
+zhjegy="$root/build/bench/bin/zhjegy"
+cc -O2 -o "$work/floor" "$root/bench/floor.c"
+
+programs=(zhjegy floor peer)
+command_of() {
+  case "$1" in
+    zhjegy) echo "$zhjegy" ;;
+    floor) echo "$work/floor" ;;
+    peer) echo "$awk_bin -f $root/bench/peer.awk t1.txt" ;;
+  esac
+}
+
+# Runs program $1 in directory $2; appends wall seconds to $2/$1.wall and
+# peak resident KiB to $2/$1.rss.
+run_once() {
+  local prog="$1" dir="$2" start end
+  start=$EPOCHREALTIME
+  # shellcheck disable=SC2046
+  (cd "$dir/$prog" && "$time_bin" -f %M -o "$dir/$prog.rss.last" \
+    $(command_of "$prog") >/dev/null)
+  end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.6f\n", e - s }' \
+    >>"$dir/$prog.wall"
+  cat "$dir/$prog.rss.last" >>"$dir/$prog.rss"
+}
+
+median() { sort -g "$1" | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+printf '%-9s %11s %11s %11s %13s %12s %12s\n' students "zhjegy ms" \
+  "floor ms" "peer ms" "zhjegy/floor" "peer/zhjegy" "zhjegy KiB"
+for n in "${sizes[@]}"; do
+  dir="$work/$n"
+  mkdir -p "$dir"
+  python3 "$root/bench/gen_class.py" "$n" "$dir/t1.txt"
+  for prog in "${programs[@]}"; do
+    mkdir -p "$dir/$prog"
+    cp "$dir/t1.txt" "$dir/$prog/t1.txt"
+  done
+  # One warm-up round, then the measured rounds, the programs taking turns.
+  for prog in "${programs[@]}"; do
+    (cd "$dir/$prog" && $(command_of "$prog") >/dev/null)
+  done
+  cmp -s "$dir/zhjegy/Eredmeny.txt" "$dir/peer/Eredmeny.txt" || {
+    echo "bench: zhjegy and the peer disagree on $n students" >&2
+    exit 1
+  }
+  for ((r = 0; r < runs; r++)); do
+    for prog in "${programs[@]}"; do run_once "$prog" "$dir"; done
+  done
+  z=$(median "$dir/zhjegy.wall")
+  f=$(median "$dir/floor.wall")
+  p=$(median "$dir/peer.wall")
+  rss=$(sort -n "$dir/zhjegy.rss" | tail -1)
+  awk -v n="$n" -v z="$z" -v f="$f" -v p="$p" -v rss="$rss" 'BEGIN {
+    printf "%-9s %11.1f %11.1f %11.1f %13.2f %12.2f %12d\n",
+      n, z * 1000, f * 1000, p * 1000, z / f, p / z, rss }'
+done
+echo "($runs runs per program and size, medians of wall time; peak memory is the largest of the runs)"
