@@ -1,0 +1,89 @@
+// The reader parses lines by hand for speed. Here it is held against the
+// plain stream extraction that defines the token rules: `>>` into the code,
+// then `>>` into 32-bit integers until one fails, on a string stream holding
+// the line (after the one carriage return that a CR LF line end leaves).
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Infile.h"
+#include "TestUtil.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+using zhjegy_test::TempDir;
+using zhjegy_test::WriteFile;
+
+struct Record {
+  std::string code;
+  std::vector<int32_t> points;
+};
+
+Record StreamExtraction(std::string line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::istringstream ss(line);
+  Record r;
+  ss >> r.code;
+  int32_t tmp;
+  while (ss >> tmp) r.points.push_back(tmp);
+  return r;
+}
+
+// Pieces that lines are made of: every kind of whitespace, signs, digits
+// with and without leading zeros, values at and just past the 32-bit limits,
+// letters, full stops, bytes above 127 and a null byte.
+const std::vector<std::string> kPieces = {
+    " ",          "  ",          "\t",           "\v",
+    "\f",         "\r",          "+",            "-",
+    "0",          "00",          "7",            "42",
+    "19",         "123456789",   "2147483647",   "2147483648",
+    "2147483646", "-2147483648", "-2147483649",  "4294967296",
+    "99999999999", "0000000000002147483647",     "1e5",
+    "0x1F",       "a",           "Z",            ".",
+    ",",          "\xc3\xa9",    "\xff",         "\x80",
+    "\x1b",       std::string(1, '\0'),
+};
+
+// A line of the input: never empty and never carriage returns alone (those
+// end the data), never a line feed (that ends the line).
+std::string RandomLine(std::mt19937& gen) {
+  for (;;) {
+    std::string line;
+    const int pieces = 1 + static_cast<int>(gen() % 12);
+    for (int i = 0; i < pieces; ++i) line += kPieces[gen() % kPieces.size()];
+    if (line.find_first_not_of('\r') != std::string::npos) return line;
+  }
+}
+
+TEST(ReaderDifferentialTest, AgreesWithStreamExtraction) {
+  std::mt19937 gen(81);  // Fixed: every run checks the same lines.
+  std::vector<std::string> lines;
+  std::string bytes;
+  for (int i = 0; i < 20000; ++i) {
+    lines.push_back(RandomLine(gen));
+    bytes += lines.back() + "\n";
+  }
+  TempDir dir;
+  WriteFile(dir / "t1.txt", bytes);
+
+  Infile in;
+  in.Nyit((dir / "t1.txt").string());
+  Hallg h;
+  Statusz st;
+  for (const std::string& line : lines) {
+    in.Read(st, h);
+    ASSERT_EQ(st, norm) << testing::PrintToString(line);
+    const Record want = StreamExtraction(line);
+    ASSERT_EQ(h.Neptun, want.code) << testing::PrintToString(line);
+    ASSERT_EQ(h.Pontok, want.points) << testing::PrintToString(line);
+  }
+  in.Read(st, h);
+  EXPECT_EQ(st, abnorm);
+  in.Zar();
+}
+
+}  // namespace
