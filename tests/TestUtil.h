@@ -47,9 +47,10 @@ std::string Lines(const std::vector<std::string>& lines);
 
 /// What a run of the program left behind.
 struct RunResult {
-  int status = -1;  ///< Exit status; -1 if it did not exit normally.
-  std::string out;  ///< Standard output, exact bytes.
-  std::string err;  ///< Standard error, exact bytes.
+  int status = -1;     ///< Exit status; -1 if it did not exit normally.
+  std::string out;     ///< Standard output, exact bytes.
+  std::string err;     ///< Standard error, exact bytes.
+  long peak_kib = -1;  ///< Peak resident memory in KiB; -1 if not measured.
 };
 
 /// Runs the zhjegy executable that sits beside the test binary, with `dir`

@@ -1,0 +1,139 @@
+// Feeds arbitrary bytes to the program as its input file and checks, on
+// every input, what must hold whatever the file holds: the reader finds the
+// records that plain stream extraction finds, and the grading loop grades
+// each one by its true total.
+//
+// The expected records are worked out here from the bytes alone, without
+// the code under test: the lines up to the first empty one (after the one
+// carriage return that a CR LF line end leaves), each taken apart by `>>`
+// into the code and then into 32-bit integers until one fails.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Felsorolo.h"
+#include "Infile.h"
+
+namespace {
+
+struct Record {
+  std::string code;
+  std::vector<int32_t> points;
+};
+
+std::vector<Record> ExpectedRecords(const uint8_t* data, size_t size) {
+  std::vector<Record> records;
+  const char* bytes = reinterpret_cast<const char*>(data);
+  size_t start = 0;
+  while (start < size) {
+    size_t end = start;
+    while (end < size && bytes[end] != '\n') ++end;
+    std::string line(bytes + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) break;
+    std::istringstream ss(line);
+    Record r;
+    ss >> r.code;
+    int32_t tmp;
+    while (ss >> tmp) r.points.push_back(tmp);
+    records.push_back(r);
+    start = end + 1;
+  }
+  return records;
+}
+
+// The grade of the exact total: inputs are far too short for a 64-bit sum
+// to overflow.
+int32_t ExpectedGrade(const std::vector<int32_t>& points) {
+  int64_t total = 0;
+  for (int32_t p : points) total += p;
+  const int64_t j = total / 10;
+  if (j <= 1) return 1;
+  if (j > 4) return 5;
+  return static_cast<int32_t>(j);
+}
+
+void Check(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "property violated: %s\n", what);
+    std::abort();
+  }
+}
+
+// One scratch file per fuzzing process, in memory where the system has it.
+const std::string& ScratchFile() {
+  static const std::string path = [] {
+    std::filesystem::path dir = "/dev/shm";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+      dir = std::filesystem::temp_directory_path();
+    }
+    const std::string name = "zhjegy-fuzz-" + std::to_string(getpid()) + ".txt";
+    return (dir / name).string();
+  }();
+  return path;
+}
+
+struct RemoveScratchFile {
+  ~RemoveScratchFile() { std::remove(ScratchFile().c_str()); }
+} remove_scratch_file;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string& path = ScratchFile();
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data),
+              static_cast<std::streamsize>(size));
+    Check(static_cast<bool>(out), "the scratch file can be written");
+  }
+  const std::vector<Record> expected = ExpectedRecords(data, size);
+
+  // The reader: the same records as stream extraction, then the end.
+  {
+    Infile in;
+    in.Nyit(path);
+    Hallg h;
+    Statusz st = norm;
+    for (const Record& want : expected) {
+      in.Read(st, h);
+      Check(st == norm, "a line before the first empty one is a record");
+      Check(h.Neptun == want.code, "the code is the line's first token");
+      Check(h.Pontok == want.points, "the points are those `>>` reads");
+    }
+    in.Read(st, h);
+    Check(st == abnorm, "the data ends at the first empty line or at EOF");
+    in.Zar();
+  }
+
+  // The grading loop: one result per record, graded by the true total.
+  {
+    Felsorolo t(path);
+    t.First();
+    for (const Record& want : expected) {
+      Check(!t.End(), "every record is enumerated");
+      const ZHjegy a = t.Current();
+      const ZHjegy b = t.Current();
+      Check(a.Neptun == b.Neptun && a.Jegy == b.Jegy,
+            "Current twice gives equal results");
+      Check(a.Neptun == want.code, "the result's code is the record's");
+      Check(a.Jegy >= 1 && a.Jegy <= 5, "the grade is between 1 and 5");
+      Check(a.Jegy == ExpectedGrade(want.points),
+            "the grade follows the true total");
+      t.Next();
+    }
+    Check(t.End(), "no more results than records");
+    t.Lezar();
+  }
+  return 0;
+}

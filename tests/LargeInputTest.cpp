@@ -1,0 +1,112 @@
+// Large inputs, run through the real program: a line of a million points,
+// a code of a megabyte, a class of a million students. Each must come out
+// exactly right, and memory must not grow with the number of students.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "TestUtil.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+using zhjegy_test::kEol;
+using zhjegy_test::ReadFile;
+using zhjegy_test::RunResult;
+using zhjegy_test::RunZhjegy;
+using zhjegy_test::TempDir;
+using zhjegy_test::WriteFile;
+
+std::string Summary(const std::array<int, 5>& db) {
+  std::string s;
+  for (int k = 0; k < 5; ++k) {
+    s += std::to_string(k + 1) + ": " + std::to_string(db[k]) + " db" + kEol;
+  }
+  return s;
+}
+
+TEST(LargeInputTest, LineOfAMillionPoints) {
+  // 7 and -7 half a million times each, then 35: the total is 35.
+  std::string line = "BIG001";
+  line.reserve(4'000'000);
+  for (int i = 0; i < 500'000; ++i) line += " 7 -7";
+  line += " 35\n";
+  TempDir dir;
+  WriteFile(dir / "t1.txt", line + "SMALL1 45\n");
+  RunResult r = RunZhjegy(dir.path());
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"),
+            std::string("BIG001\t3") + kEol + "SMALL1\t4" + kEol);
+  EXPECT_EQ(r.out, Summary({0, 0, 1, 1, 0}));
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(LargeInputTest, CodeOfAMegabyte) {
+  std::string code(1 << 20, 'K');
+  code.back() = 'Z';
+  TempDir dir;
+  WriteFile(dir / "t1.txt", code + " 20 25\nNEXT01 50\n");
+  RunResult r = RunZhjegy(dir.path());
+  EXPECT_EQ(r.status, 0);
+  const std::string results = ReadFile(dir / "Eredmeny.txt");
+  EXPECT_EQ(results, code + "\t4" + kEol + "NEXT01\t5" + kEol);
+  EXPECT_EQ(r.out, Summary({0, 0, 0, 1, 1}));
+}
+
+// A class of `n` students whose grades run through 1 to 5 in turn; fills in
+// the results and the count of each grade that the program must produce.
+std::string MakeClass(int n, std::string& results, std::array<int, 5>& db) {
+  static const char* const kPoints[] = {"3 4 5", "10 10 2", "11 12 13",
+                                        "20 20 1", "30 30"};
+  std::string input;
+  db = {0, 0, 0, 0, 0};
+  results.clear();
+  for (int i = 0; i < n; ++i) {
+    std::string code = std::to_string(100'000'000 + i);
+    const int g = i % 5;
+    input += code + " " + kPoints[g] + "\n";
+    results += code + "\t" + std::to_string(g + 1) + kEol;
+    ++db[g];
+  }
+  return input;
+}
+
+TEST(LargeInputTest, ClassOfAMillionStudents) {
+  std::string results;
+  std::array<int, 5> db;
+  TempDir dir;
+  WriteFile(dir / "t1.txt", MakeClass(1'000'000, results, db));
+  RunResult r = RunZhjegy(dir.path());
+  EXPECT_EQ(r.status, 0);
+  // Compared as a whole, not with EXPECT_EQ, which would print megabytes.
+  EXPECT_TRUE(ReadFile(dir / "Eredmeny.txt") == results);
+  EXPECT_EQ(r.out, Summary(db));
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(LargeInputTest, MemoryDoesNotGrowWithTheClass) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "peak memory is measured on Linux only";
+#elif defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "under AddressSanitizer the peak is the sanitizer's";
+#else
+  std::string results;
+  std::array<int, 5> db;
+  TempDir small;
+  WriteFile(small / "t1.txt", MakeClass(1'000, results, db));
+  TempDir large;
+  WriteFile(large / "t1.txt", MakeClass(1'000'000, results, db));
+  RunResult r_small = RunZhjegy(small.path());
+  RunResult r_large = RunZhjegy(large.path());
+  ASSERT_EQ(r_small.status, 0);
+  ASSERT_EQ(r_large.status, 0);
+  ASSERT_GT(r_small.peak_kib, 0);
+  // A thousand times the students, and at most a little page-level noise.
+  EXPECT_LE(r_large.peak_kib, r_small.peak_kib + 512)
+      << "1000 students: " << r_small.peak_kib
+      << " KiB, 1000000 students: " << r_large.peak_kib << " KiB";
+#endif
+}
+
+}  // namespace
