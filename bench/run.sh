@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Benchmarks zhjegy against the floor (bench/floor.c: read the lines, write
-# one line per student with one write call each) and a peer (bench/peer.awk,
-# the same job in awk with a flush per line) on generated classes.
+# one line per student with one write call each), the same floor through C++
+# file streams (bench/floor_streams.cpp), and a peer (bench/peer.awk, the
+# same job as zhjegy in awk with a flush per line) on generated classes.
 #
 # Usage: bench/run.sh [SIZES...]      default sizes: 10000 100000 1000000
 # Environment: BENCH_RUNS (runs per program and size, default 7),
 #              AWK (the awk for the peer, default mawk or awk).
 #
-# Prints, per size, the median wall time of each program, zhjegy's ratio to
-# the floor and its speed-up over the peer, and zhjegy's peak memory.
+# Prints, per size, the median wall time of each program, zhjegy's ratios to
+# both floors, its speed-up over the peer, and its peak memory.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,7 +18,7 @@ sizes=("$@")
 ((${#sizes[@]})) || sizes=(10000 100000 1000000)
 awk_bin="${AWK:-$(command -v mawk || command -v awk)}"
 time_bin=/usr/bin/time
-for tool in cmake cc python3 "$awk_bin" "$time_bin"; do
+for tool in cmake cc c++ python3 "$awk_bin" "$time_bin"; do
   command -v "$tool" >/dev/null || {
     echo "bench: $tool is missing (apt-get install cmake gcc python3 mawk time)" >&2
     exit 1
@@ -33,12 +34,14 @@ cmake -S "$root" -B "$root/build/bench" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$root/build/bench" --target zhjegy >/dev/null
 zhjegy="$root/build/bench/bin/zhjegy"
 cc -O2 -o "$work/floor" "$root/bench/floor.c"
+c++ -O2 -static -o "$work/floor_streams" "$root/bench/floor_streams.cpp"
 
-programs=(zhjegy floor peer)
+programs=(zhjegy floor floor_streams peer)
 command_of() {
   case "$1" in
     zhjegy) echo "$zhjegy" ;;
     floor) echo "$work/floor" ;;
+    floor_streams) echo "$work/floor_streams" ;;
     peer) echo "$awk_bin -f $root/bench/peer.awk t1.txt" ;;
   esac
 }
@@ -59,8 +62,8 @@ run_once() {
 
 median() { sort -g "$1" | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
-printf '%-9s %11s %11s %11s %13s %12s %12s\n' students "zhjegy ms" \
-  "floor ms" "peer ms" "zhjegy/floor" "peer/zhjegy" "zhjegy KiB"
+printf '%-9s %10s %10s %10s %10s %8s %8s %8s %8s\n' students "zhjegy ms" \
+  "floor ms" "f.strm ms" "peer ms" "z/floor" "z/f.strm" "peer/z" "z KiB"
 for n in "${sizes[@]}"; do
   dir="$work/$n"
   mkdir -p "$dir"
@@ -82,10 +85,13 @@ for n in "${sizes[@]}"; do
   done
   z=$(median "$dir/zhjegy.wall")
   f=$(median "$dir/floor.wall")
+  fs=$(median "$dir/floor_streams.wall")
   p=$(median "$dir/peer.wall")
   rss=$(sort -n "$dir/zhjegy.rss" | tail -1)
-  awk -v n="$n" -v z="$z" -v f="$f" -v p="$p" -v rss="$rss" 'BEGIN {
-    printf "%-9s %11.1f %11.1f %11.1f %13.2f %12.2f %12d\n",
-      n, z * 1000, f * 1000, p * 1000, z / f, p / z, rss }'
+  awk -v n="$n" -v z="$z" -v f="$f" -v fs="$fs" -v p="$p" -v rss="$rss" '
+    BEGIN {
+      printf "%-9s %10.1f %10.1f %10.1f %10.1f %8.2f %8.2f %8.2f %8d\n",
+        n, z * 1000, f * 1000, fs * 1000, p * 1000, z / f, z / fs, p / z, rss
+    }'
 done
 echo "($runs runs per program and size, medians of wall time; peak memory is the largest of the runs)"
