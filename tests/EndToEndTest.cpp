@@ -18,18 +18,9 @@ using zhjegy_test::Lines;
 using zhjegy_test::ReadFile;
 using zhjegy_test::RunResult;
 using zhjegy_test::RunZhjegy;
+using zhjegy_test::Summary;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
-
-// The five-line summary for the counts of grades 1 to 5.
-std::string Summary(const std::array<int, 5>& db) {
-  std::vector<std::string> lines;
-  for (int k = 0; k < 5; ++k) {
-    lines.push_back(std::to_string(k + 1) + ": " + std::to_string(db[k]) +
-                    " db");
-  }
-  return Lines(lines);
-}
 
 const std::string kHibasFajl = std::string("Hibas fajl") + kEol;
 

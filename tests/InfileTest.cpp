@@ -9,13 +9,9 @@
 
 namespace {
 
+using zhjegy_test::Record;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
-
-struct Record {
-  std::string code;
-  std::vector<int32_t> points;
-};
 
 // Reads `bytes` as an input file through Infile and returns every record up
 // to the end of the data.

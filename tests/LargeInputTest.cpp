@@ -15,16 +15,9 @@ using zhjegy_test::kEol;
 using zhjegy_test::ReadFile;
 using zhjegy_test::RunResult;
 using zhjegy_test::RunZhjegy;
+using zhjegy_test::Summary;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
-
-std::string Summary(const std::array<int, 5>& db) {
-  std::string s;
-  for (int k = 0; k < 5; ++k) {
-    s += std::to_string(k + 1) + ": " + std::to_string(db[k]) + " db" + kEol;
-  }
-  return s;
-}
 
 TEST(LargeInputTest, LineOfAMillionPoints) {
   // 7 and -7 half a million times each, then 35: the total is 35.

@@ -15,13 +15,9 @@
 
 namespace {
 
+using zhjegy_test::Record;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
-
-struct Record {
-  std::string code;
-  std::vector<int32_t> points;
-};
 
 Record StreamExtraction(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -61,6 +61,15 @@ std::string Lines(const std::vector<std::string>& lines) {
   return s;
 }
 
+std::string Summary(const std::array<int, 5>& db) {
+  std::vector<std::string> lines;
+  for (int k = 0; k < 5; ++k) {
+    lines.push_back(std::to_string(k + 1) + ": " + std::to_string(db[k]) +
+                    " db");
+  }
+  return Lines(lines);
+}
+
 namespace {
 
 // The directory that holds the running test binary; the program under test

@@ -4,6 +4,8 @@
 #ifndef ZHJEGY_TESTS_TESTUTIL_H_
 #define ZHJEGY_TESTS_TESTUTIL_H_
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,6 +46,16 @@ std::string ReadFile(const std::filesystem::path& p);
 
 /// Joins `lines`, ending each with kEol.
 std::string Lines(const std::vector<std::string>& lines);
+
+/// The five-line grade summary that the program prints for the counts `db`
+/// of grades 1 to 5.
+std::string Summary(const std::array<int, 5>& db);
+
+/// A student record as the tests expect it.
+struct Record {
+  std::string code;
+  std::vector<int32_t> points;
+};
 
 /// What a run of the program left behind.
 struct RunResult {
