@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <streambuf>
 #include <string>
@@ -31,29 +30,21 @@ void Outfile::Write(ZHjegy df) {
   char* tail_end = std::to_chars(tail + 1, tail + sizeof tail - 1, df.Jegy).ptr;
   *tail_end++ = '\n';
   const std::size_t tail_size = static_cast<std::size_t>(tail_end - tail);
-
-  // The line is put together whole before it goes to the stream: on the
-  // stack when it is short, as it nearly always is, and in the record's own
-  // copy of the code otherwise.
-  char short_line[128];
-  const char* line;
-  const std::size_t size = df.Neptun.size() + tail_size;
-  if (size <= sizeof short_line) {
-    std::memcpy(short_line, df.Neptun.data(), df.Neptun.size());
-    std::memcpy(short_line + df.Neptun.size(), tail, tail_size);
-    line = short_line;
-  } else {
-    df.Neptun.append(tail, tail_size);
-    line = df.Neptun.data();
-  }
+  // The line is put together whole in the record's own copy of the code
+  // (a short code stays in the string's inline room) before it goes to the
+  // stream.
+  std::string& line = df.Neptun;
+  line.append(tail, tail_size);
 
   // The flush hands the line to the file at once, so a run that stops early
   // keeps every result written so far. The stream's buffer is used directly:
   // this is the program's innermost loop, and the formatting layer of the
   // stream adds nothing here.
   std::streambuf& buf = *f.rdbuf();
-  const std::streamsize n = static_cast<std::streamsize>(size);
-  if (buf.sputn(line, n) != n || buf.pubsync() != 0) ResultFileFailed();
+  const std::streamsize n = static_cast<std::streamsize>(line.size());
+  if (buf.sputn(line.data(), n) != n || buf.pubsync() != 0) {
+    ResultFileFailed();
+  }
 }
 
 void Outfile::Zar() {
