@@ -4,12 +4,14 @@
 // each one by its true total.
 //
 // The expected records are worked out here from the bytes alone, without
-// the code under test: the lines up to the first empty one (after the one
-// carriage return that a CR LF line end leaves), each taken apart by `>>`
-// into the code and then into 32-bit integers until one fails.
+// the code under test: the bytes are read as Windows text mode reads them
+// (they end at the first Ctrl-Z, and CR LF is a line end), then the lines up
+// to the first empty one are each taken apart by `>>` into the code and
+// then into 32-bit integers until one fails.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,14 +33,19 @@ struct Record {
 };
 
 std::vector<Record> ExpectedRecords(const uint8_t* data, size_t size) {
+  std::string text(reinterpret_cast<const char*>(data), size);
+  text.resize(std::min(text.size(), text.find('\x1a')));
+  std::string lines;  // The text with every CR LF turned into LF.
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    lines += text[i];
+  }
   std::vector<Record> records;
-  const char* bytes = reinterpret_cast<const char*>(data);
   size_t start = 0;
-  while (start < size) {
-    size_t end = start;
-    while (end < size && bytes[end] != '\n') ++end;
-    std::string line(bytes + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  while (start < lines.size()) {
+    size_t end = lines.find('\n', start);
+    if (end == std::string::npos) end = lines.size();
+    const std::string line = lines.substr(start, end - start);
     if (line.empty()) break;
     std::istringstream ss(line);
     Record r;
@@ -90,6 +97,12 @@ struct RemoveScratchFile {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // A file that starts with a UTF-16 byte-order mark is refused when it is
+  // opened, which ends the process; the end-to-end tests hold that.
+  if (size >= 2 && ((data[0] == 0xff && data[1] == 0xfe) ||
+                    (data[0] == 0xfe && data[1] == 0xff))) {
+    return 0;
+  }
   const std::string& path = ScratchFile();
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -112,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(h.Pontok == want.points, "the points are those `>>` reads");
     }
     in.Read(st, h);
-    Check(st == abnorm, "the data ends at the first empty line or at EOF");
+    Check(st == abnorm,
+          "the data ends at the first empty line, a Ctrl-Z or the end");
     in.Zar();
   }
 

@@ -4,10 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <ios>
 #include <iostream>
+#include <istream>
 #include <streambuf>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -71,16 +74,32 @@ bool ParsePoint(const char*& p, int32_t& out) {
   return true;
 }
 
+// Every build reads the file as Windows text mode does: a CR directly
+// before a LF belongs to the line end, every other CR is whitespace, and a
+// Ctrl-Z byte ends the file. On Windows the stream does this itself (it
+// hands over LF for CR LF and stops at Ctrl-Z); elsewhere the reader does.
+#ifdef _WIN32
+constexpr bool kStreamReadsTextMode = true;
+#else
+constexpr bool kStreamReadsTextMode = false;
+#endif
+
+constexpr int kCtrlZ = 0x1a;
+
 // Looks at the start of the next line without reading it: true when the
-// data is over there, at the end of the file or at an empty line (a lone
-// carriage return before the line feed counts as empty, so a CR LF line end
-// reads as a LF one). An empty line is taken, its line feed included.
+// data is over there, at the end of the file, at a Ctrl-Z or at an empty
+// line. An empty line is taken, its line end included; a CR that does not
+// end an empty line is taken too, which changes nothing, as it is
+// whitespace before the code.
 bool AtEndOfData(std::streambuf& sb) {
   int c = sb.sgetc();
-  if (c == '\r') {
-    c = sb.snextc();
-    // Otherwise the carriage return was whitespace before the code.
-    if (c != '\n' && c != kEof) return false;
+  if (!kStreamReadsTextMode) {
+    if (c == kCtrlZ) return true;
+    if (c == '\r') {
+      c = sb.snextc();
+      // A CR before the end of the file or a Ctrl-Z is a line of its own.
+      if (c != '\n') return false;
+    }
   }
   if (c == kEof) return true;
   if (c != '\n') return false;
@@ -88,18 +107,46 @@ bool AtEndOfData(std::streambuf& sb) {
   return true;
 }
 
+// True when the file starts with a UTF-16 byte-order mark (FF FE or FE FF):
+// such a file holds two bytes a character and is no class list. Whatever
+// it starts with, the file is left to be read from its first byte.
+bool StartsWithUtf16Mark(std::streambuf& sb) {
+  const int first = sb.sgetc();
+  if (first != 0xff && first != 0xfe) return false;
+  const int second = sb.snextc();
+  if ((first == 0xff && second == 0xfe) || (first == 0xfe && second == 0xff)) {
+    return true;
+  }
+  // Not a mark: the first byte goes back to be read with its line.
+  if (sb.sputbackc(static_cast<char>(first)) == kEof) InputFileFailed();
+  return false;
+}
+
 }  // namespace
 
 void Infile::Nyit(std::string fn) {
+  // A directory is no input file, even where it can be opened for reading
+  // and then reads like an empty file.
+  std::error_code ec;
+  if (std::filesystem::is_directory(fn, ec)) InputFileFailed();
   f.open(fn);
   if (f.fail()) InputFileFailed();
+  try {
+    if (StartsWithUtf16Mark(*f.rdbuf())) InputFileFailed();
+  } catch (const std::ios_base::failure&) {
+    // The stream's buffer reports a failed read of the file this way.
+    InputFileFailed();
+  }
 }
 
 void Infile::Read(Statusz& sf, Hallg& df) {
+  // The buffer that the stream reads from; `>>` and getline use the same.
+  std::streambuf& sb = *static_cast<std::istream&>(f).rdbuf();
   try {
     // `df` is left alone at the end of the data, so the end must be found
-    // before anything is read into it.
-    if (AtEndOfData(*f.rdbuf())) {
+    // before anything is read into it. After the last line, or a Ctrl-Z,
+    // the stream is at its end and nothing more is read.
+    if (f.eof() || AtEndOfData(sb)) {
       sf = abnorm;
       return;
     }
@@ -114,6 +161,14 @@ void Infile::Read(Statusz& sf, Hallg& df) {
   // A failed read of the file is not the end of the data.
   if (f.bad()) InputFileFailed();
   sf = norm;
+  if (!kStreamReadsTextMode) {
+    // A Ctrl-Z ends the line and the file; what stands after it is not data.
+    const std::size_t z = sor.find(static_cast<char>(kCtrlZ));
+    if (z != std::string::npos) {
+      sor.resize(z);
+      f.setstate(std::ios::eofbit);
+    }
+  }
 
   // The tokens are read as `>>` reads them from a string stream holding the
   // line: first the code, then 32-bit integers until one cannot be read.

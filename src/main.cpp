@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,24 @@ static void Feladat81(std::string bemenet, Outfile& y) {
   t.Lezar();
 }
 
+// Exit status when the input file cannot be read, as when it cannot be
+// opened.
+constexpr int kInputFileFailed = 1;
+
 int main() {
-  Outfile y;
-  // The result file is opened first: it is emptied even when the input
-  // then turns out to be missing.
-  y.Nyit("Eredmeny.txt");
-  Feladat81("t1.txt", y);
-  y.Zar();
+  try {
+    Outfile y;
+    // The result file is opened first: it is emptied even when the input
+    // then turns out to be missing.
+    y.Nyit("Eredmeny.txt");
+    Feladat81("t1.txt", y);
+    y.Zar();
+  } catch (const std::bad_alloc&) {
+    // Memory runs out only on a record too large for it (a line of many
+    // millions of points, say): such an input cannot be read. The result
+    // lines written before it stay in the file; no summary is printed.
+    std::cerr << "Hibas fajl\n";
+    return kInputFileFailed;
+  }
   return 0;
 }

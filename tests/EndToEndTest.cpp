@@ -13,6 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using zhjegy_test::kEol;
 using zhjegy_test::Lines;
 using zhjegy_test::ReadFile;
@@ -31,8 +32,14 @@ struct RunCase {
   std::array<int, 5> db;             // Count of each grade.
 };
 
+// The input is read as Windows text mode reads it, by every build: a CR
+// directly before a LF is part of the line end, every other CR is
+// whitespace, and a Ctrl-Z ends the file.
 const RunCase kRunCases[] = {
-    {"SpecExample", "ABC123 10 5 8\n", {"ABC123\t2"}, {0, 1, 0, 0, 0}},
+    {"PointsAddUpToTheGrade",
+     "ABC123 10 5 8\n",
+     {"ABC123\t2"},
+     {0, 1, 0, 0, 0}},
     {"ThreeStudentsInInputOrder",
      "K1 15\nK2 20 7\nK3 30 25\n",
      {"K1\t1", "K2\t2", "K3\t5"},
@@ -53,6 +60,46 @@ const RunCase kRunCases[] = {
     {"EmptyFirstLine", "\nA 50\n", {}, {0, 0, 0, 0, 0}},
     {"EmptyLineEndsData", "A 50\n\nB 50\n", {"A\t5"}, {0, 0, 0, 0, 1}},
     {"CrLfOnlyLineEndsData", "A 50\r\n\r\nB 50\r\n", {"A\t5"}, {0, 0, 0, 0, 1}},
+    {"SecondCrBeforeLineEndIsWhitespace",
+     "A 10\r\r\n",
+     {"A\t1"},
+     {1, 0, 0, 0, 0}},
+    {"CrCrLfLineIsAStudentWithoutCode",
+     "A 50\r\n\r\r\nB 30\r\n",
+     {"A\t5", "\t1", "B\t3"},
+     {1, 0, 1, 0, 1}},
+    {"LoneCrAtEndOfFileIsAStudent",
+     "A 50\r\n\r",
+     {"A\t5", "\t1"},
+     {1, 0, 0, 0, 1}},
+    {"CrEndsLastLineWithoutLineFeed", "A 45\r", {"A\t4"}, {0, 0, 0, 1, 0}},
+    {"CtrlZAfterLastLineEndsFile", "A 50\r\n\x1a", {"A\t5"}, {0, 0, 0, 0, 1}},
+    {"CtrlZInsideLineEndsLineAndFile",
+     "A 50\r\nB 3\x1a"
+     "0\r\nC 40\r\n",
+     {"A\t5", "B\t1"},
+     {1, 0, 0, 0, 1}},
+    {"CrBeforeCtrlZIsAStudent",
+     "A 50\n\r\x1a"
+     "B 40\n",
+     {"A\t5", "\t1"},
+     {1, 0, 0, 0, 1}},
+    // A UTF-8 byte-order mark is part of the first code, so the results
+    // start with one too and still open as UTF-8.
+    {"Utf8MarkStaysWithFirstCode",
+     "\xef\xbb\xbf"
+     "A 50\nB 20\n",
+     {"\xef\xbb\xbf"
+      "A\t5",
+      "B\t2"},
+     {0, 1, 0, 0, 1}},
+    // The first byte of a UTF-16 mark without the second is just a byte.
+    {"HalfAUtf16MarkIsPartOfTheCode",
+     "\xff"
+     "A 50\n",
+     {"\xff"
+      "A\t5"},
+     {0, 0, 0, 0, 1}},
 };
 
 TEST(EndToEndTest, GradesTheClass) {
@@ -89,40 +136,63 @@ TEST(EndToEndTest, SecondRunReplacesTheResults) {
   EXPECT_EQ(r.out, Summary({0, 0, 0, 1, 0}));
 }
 
-TEST(EndToEndTest, MissingInputFailsWithStatus1AndEmptiesResults) {
-  TempDir dir;
-  WriteFile(dir / "Eredmeny.txt", "OLD\t5\n");
-  RunResult r = RunZhjegy(dir.path());
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, kHibasFajl);
-  EXPECT_TRUE(fs::exists(dir / "Eredmeny.txt"));
-  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "");
-}
+// Inputs and result files that cannot be used. The result file is opened
+// first, so when it cannot be, the input does not matter: status 2 and no
+// summary, whether t1.txt is readable, missing or empty. Otherwise an
+// unusable input gives status 1 and leaves the result file empty.
+struct FailCase {
+  const char* name;
+  enum { kMissing, kFile, kDirectory } input;
+  std::string input_bytes;  // For kFile.
+  bool result_is_directory;
+  int status;
+};
 
-// On Linux a directory opens and fails at the first read; on Windows it
-// fails at open. Either way it is an unreadable input, not empty data.
-TEST(EndToEndTest, InputThatIsADirectoryFailsWithStatus1) {
-  TempDir dir;
-  fs::create_directory(dir / "t1.txt");
-  RunResult r = RunZhjegy(dir.path());
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, kHibasFajl);
-  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "");
-}
+const FailCase kFailCases[] = {
+    {"MissingInput", FailCase::kMissing, "", false, 1},
+    {"InputIsADirectory", FailCase::kDirectory, "", false, 1},
+    {"Utf16LittleEndianInput", FailCase::kFile,
+     "\xff\xfe"
+     "A\0 \0"
+     "5\0"
+     "0\0\r\0\n\0"s,
+     false, 1},
+    {"Utf16BigEndianInput", FailCase::kFile,
+     "\xfe\xff\0"
+     "A\0 \0"
+     "5\0"
+     "0\0\r\0\n"s,
+     false, 1},
+    {"Utf16MarkAlone", FailCase::kFile, "\xff\xfe", false, 1},
+    {"UncreatableResultWithInput", FailCase::kFile, "A 50\n", true, 2},
+    {"UncreatableResultWithEmptyInput", FailCase::kFile, "", true, 2},
+    {"UncreatableResultWithoutInput", FailCase::kMissing, "", true, 2},
+    {"UncreatableResultWithDirectoryInput", FailCase::kDirectory, "", true, 2},
+};
 
-TEST(EndToEndTest, UncreatableResultFileFailsWithStatus2) {
-  TempDir dir;
-  const std::string input = "A 50\n";
-  WriteFile(dir / "t1.txt", input);
-  fs::create_directory(dir / "Eredmeny.txt");
-  RunResult r = RunZhjegy(dir.path());
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, kHibasFajl);
-  EXPECT_TRUE(fs::is_directory(dir / "Eredmeny.txt"));
-  EXPECT_EQ(ReadFile(dir / "t1.txt"), input);
+TEST(EndToEndTest, UnusableFilesFailWithHibasFajl) {
+  for (const FailCase& c : kFailCases) {
+    TempDir dir;
+    if (c.input == FailCase::kFile) WriteFile(dir / "t1.txt", c.input_bytes);
+    if (c.input == FailCase::kDirectory) fs::create_directory(dir / "t1.txt");
+    if (c.result_is_directory) {
+      fs::create_directory(dir / "Eredmeny.txt");
+    } else {
+      WriteFile(dir / "Eredmeny.txt", "OLD\t5\n");
+    }
+    RunResult r = RunZhjegy(dir.path());
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err, kHibasFajl) << c.name;
+    if (c.result_is_directory) {
+      EXPECT_TRUE(fs::is_directory(dir / "Eredmeny.txt")) << c.name;
+    } else {
+      EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "") << c.name;
+    }
+    if (c.input == FailCase::kFile) {
+      EXPECT_EQ(ReadFile(dir / "t1.txt"), c.input_bytes) << c.name;
+    }
+  }
 }
 
 TEST(EndToEndTest, WriteFailureFailsWithStatus2) {

@@ -1,7 +1,13 @@
 #include "Infile.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <ios>
+#include <iostream>
+#include <istream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestUtil.h"
@@ -70,6 +76,26 @@ const ReadCase kReadCases[] = {
     {"CrLfLinesReadAsLf", "A 1 2\r\nB 3\r\n", {{"A", {1, 2}}, {"B", {3}}}},
     {"CrLfOnlyLineEndsData", "A 1\r\n\r\nB 2\r\n", {{"A", {1}}}},
     {"LastCrLfLineWithoutLineFeed", "A 1\r\nB 2\r", {{"A", {1}}, {"B", {2}}}},
+    // Only the one CR directly before the LF belongs to the line end; any
+    // other CR is whitespace and makes a line non-empty.
+    {"CrCrLfLineIsARecord",
+     "A 1\r\n\r\r\nB 2\r\n",
+     {{"A", {1}}, {"", {}}, {"B", {2}}}},
+    {"LoneCrAtEndOfFileIsARecord", "A 1\r\n\r", {{"A", {1}}, {"", {}}}},
+    {"CtrlZEndsTheFile",
+     "A 1\r\n\x1a"
+     "B 2\r\n",
+     {{"A", {1}}}},
+    {"CtrlZEndsLineAndFile", "A 1\nB\x1a 2\nC 3\n", {{"A", {1}}, {"B", {}}}},
+    {"CrBeforeCtrlZIsARecord", "A 1\n\r\x1a", {{"A", {1}}, {"", {}}}},
+    {"Utf8MarkIsPartOfTheCode",
+     "\xef\xbb\xbf"
+     "A 1\n",
+     {{"\xef\xbb\xbf"
+       "A",
+       {1}}}},
+    {"HalfAUtf16MarkIsPartOfTheCode", "\xfe\xfe 1\n", {{"\xfe\xfe", {1}}}},
+    {"FileOfOneMarkByte", "\xff", {{"\xff", {}}}},
     // A line of whitespace is a record, but it has no code of its own and
     // must not borrow the previous student's.
     {"WhitespaceOnlyLineHasEmptyCode",
@@ -90,7 +116,7 @@ TEST(InfileTest, ReadsRecordsByTheLineRules) {
 }
 
 TEST(InfileTest, EndOfDataLeavesRecordUnchanged) {
-  for (const std::string bytes : {"", "\n", "\r\n"}) {
+  for (const std::string bytes : {"", "\n", "\r\n", "\x1a"}) {
     TempDir dir;
     WriteFile(dir / "t1.txt", bytes);
     Infile in;
@@ -118,6 +144,62 @@ TEST(InfileTest, ReadOverwritesPreviousPoints) {
   EXPECT_EQ(h.Neptun, "B");
   EXPECT_TRUE(h.Pontok.empty());
   in.Zar();
+}
+
+// Hands out `data` and then fails as a file buffer reports a failed read
+// of its file: by throwing.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string data) : data_(std::move(data)) {
+    setg(data_.data(), data_.data(), data_.data() + data_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    throw std::ios_base::failure("injected read error");
+  }
+
+ private:
+  std::string data_;
+};
+
+// An Infile that reads through a buffer of the test's.
+class InfileOnBuffer : public Infile {
+ public:
+  explicit InfileOnBuffer(std::streambuf* sb) {
+    static_cast<std::istream&>(f).rdbuf(sb);
+  }
+};
+
+// A read error ends the run as an unreadable input does, also in the middle
+// of a line; the part of the line read before it makes no record. Each
+// record read is reported on standard error, ahead of the message.
+TEST(InfileDeathTest, ReadErrorEndsTheRunWithStatus1) {
+  struct {
+    std::string bytes;  // What the buffer hands out before it fails.
+    const char* err;    // What standard error must start with.
+  } const cases[] = {
+      {"A 1\nB 2", "^record A; Hibas fajl"},  // Inside the second line.
+      {"A 1\n", "^record A; Hibas fajl"},     // At the start of a line.
+      {"", "^Hibas fajl"},                    // At the first byte.
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          FailingBuffer sb(c.bytes);
+          InfileOnBuffer in(&sb);
+          Hallg h;
+          Statusz st = norm;
+          for (int i = 0; i < 10; ++i) {
+            in.Read(st, h);
+            if (st == abnorm) break;
+            std::cerr << "record " << h.Neptun << "; ";
+          }
+          std::exit(0);
+        },
+        testing::ExitedWithCode(1), c.err)
+        << testing::PrintToString(c.bytes);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // exactly right, and memory must not grow with the number of students.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,7 @@ TEST(LargeInputTest, ClassOfAMillionStudents) {
 TEST(LargeInputTest, MemoryDoesNotGrowWithTheClass) {
 #if defined(_WIN32)
   GTEST_SKIP() << "peak memory is measured on Linux only";
-#elif defined(__SANITIZE_ADDRESS__)
+#elif ZHJEGY_UNDER_ASAN
   GTEST_SKIP() << "under AddressSanitizer the peak is the sanitizer's";
 #else
   std::string results;
@@ -99,6 +100,33 @@ TEST(LargeInputTest, MemoryDoesNotGrowWithTheClass) {
   EXPECT_LE(r_large.peak_kib, r_small.peak_kib + 512)
       << "1000 students: " << r_small.peak_kib
       << " KiB, 1000000 students: " << r_large.peak_kib << " KiB";
+#endif
+}
+
+// A record that does not fit into memory is an input that cannot be read:
+// "Hibas fajl", status 1, no summary, and the results before it stay.
+TEST(LargeInputTest, RecordTooLargeForMemoryFailsWithStatus1) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "the program's memory is limited on POSIX systems only";
+#elif ZHJEGY_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the "
+                  "limit allows";
+#else
+  // 16 Mi points on a line of 32 MiB: the line itself fits into the limit,
+  // the 64 MiB of points that it holds do not.
+  std::string input = "A 50\nB 20\nBIG";
+  input.reserve(input.size() + (std::size_t{32} << 20) + 8);
+  for (int i = 0; i < (16 << 20); ++i) input += " 1";
+  input += "\nC 30\n";
+  TempDir dir;
+  WriteFile(dir / "t1.txt", input);
+  input = std::string();
+  RunResult r = RunZhjegy(dir.path(), {}, 128LL << 20);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, std::string("Hibas fajl") + kEol);
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"),
+            std::string("A\t5") + kEol + "B\t2" + kEol);
 #endif
 }
 

@@ -1,7 +1,8 @@
 // The reader parses lines by hand for speed. Here it is held against the
 // plain stream extraction that defines the token rules: `>>` into the code,
 // then `>>` into 32-bit integers until one fails, on a string stream holding
-// the line (after the one carriage return that a CR LF line end leaves).
+// the line. (A CR before the line end needs no care here: it is whitespace
+// to `>>` as to the reader.)
 
 #include <cstdint>
 #include <random>
@@ -19,8 +20,7 @@ using zhjegy_test::Record;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
 
-Record StreamExtraction(std::string line) {
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+Record StreamExtraction(const std::string& line) {
   std::istringstream ss(line);
   Record r;
   ss >> r.code;
@@ -68,14 +68,15 @@ const std::vector<std::string> kPieces = {
     std::string(1, '\0'),
 };
 
-// A line of the input: never empty and never carriage returns alone (those
-// end the data), never a line feed (that ends the line).
+// A line of the input: never one CR alone (before the line feed that makes
+// an empty line, which ends the data), never a line feed (that ends the
+// line) and never a Ctrl-Z (that ends the file).
 std::string RandomLine(std::mt19937& gen) {
   for (;;) {
     std::string line;
     const int pieces = 1 + static_cast<int>(gen() % 12);
     for (int i = 0; i < pieces; ++i) line += kPieces[gen() % kPieces.size()];
-    if (line.find_first_not_of('\r') != std::string::npos) return line;
+    if (line != "\r") return line;
   }
 }
 

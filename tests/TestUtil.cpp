@@ -51,6 +51,7 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
 
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + p.string());
   return std::string(std::istreambuf_iterator<char>(in),
                      std::istreambuf_iterator<char>());
 }
@@ -72,25 +73,18 @@ std::string Summary(const std::array<int, 5>& db) {
 
 namespace {
 
-// The directory that holds the running test binary; the program under test
-// is built into the same directory.
-fs::path OwnDirectory() {
+// The program under test. CMake tells the test binary where the build put
+// it. On Windows, where that path is the build host's when cross-building,
+// the program is found beside the test binary, where the build puts both.
+fs::path ProgramPath() {
 #ifdef _WIN32
   std::wstring buf(32768, L'\0');
   DWORD n =
       GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
   buf.resize(n);
-  return fs::path(buf).parent_path();
+  return fs::path(buf).parent_path() / "zhjegy.exe";
 #else
-  return fs::read_symlink("/proc/self/exe").parent_path();
-#endif
-}
-
-fs::path ProgramPath() {
-#ifdef _WIN32
-  return OwnDirectory() / "zhjegy.exe";
-#else
-  return OwnDirectory() / "zhjegy";
+  return ZHJEGY_PROGRAM;
 #endif
 }
 
@@ -131,7 +125,8 @@ HANDLE OpenForChild(const fs::path& p) {
 
 }  // namespace
 
-RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args) {
+RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
+                    long long /*address_space_limit: not on Windows*/) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
@@ -170,7 +165,8 @@ RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args) {
 
 #else
 
-RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args) {
+RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
+                    long long address_space_limit) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
@@ -180,6 +176,8 @@ RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args) {
   for (const std::string& a : args)
     argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  struct rlimit limit {};
+  limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(address_space_limit);
 
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -189,7 +187,8 @@ RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args) {
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
-        dup2(err, 2) < 0 || chdir(dir.c_str()) != 0) {
+        dup2(err, 2) < 0 || chdir(dir.c_str()) != 0 ||
+        (address_space_limit > 0 && setrlimit(RLIMIT_AS, &limit) != 0)) {
       _exit(127);
     }
     execv(argv[0], argv.data());
@@ -201,7 +200,11 @@ RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args) {
   }
   RunResult r;
   r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  r.peak_kib = usage.ru_maxrss;
+#ifdef __APPLE__
+  r.peak_kib = usage.ru_maxrss / 1024;  // macOS counts bytes.
+#else
+  r.peak_kib = usage.ru_maxrss;  // Linux and the BSDs count KiB.
+#endif
   r.out = ReadFile(out_path);
   r.err = ReadFile(err_path);
   return r;

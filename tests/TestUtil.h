@@ -10,6 +10,19 @@
 #include <string>
 #include <vector>
 
+// ZHJEGY_UNDER_ASAN is 1 when the tests, and so the program, are built
+// with AddressSanitizer (by GCC or by clang).
+#if defined(__SANITIZE_ADDRESS__)
+#define ZHJEGY_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZHJEGY_UNDER_ASAN 1
+#endif
+#endif
+#ifndef ZHJEGY_UNDER_ASAN
+#define ZHJEGY_UNDER_ASAN 0
+#endif
+
 namespace zhjegy_test {
 
 /// The line end that text-mode output produces on this platform.
@@ -41,7 +54,9 @@ class TempDir {
 /// Writes `bytes` to `p` exactly as given (binary mode).
 void WriteFile(const std::filesystem::path& p, const std::string& bytes);
 
-/// The exact bytes of `p` (binary mode); empty if it cannot be read.
+/// The exact bytes of `p` (binary mode). Throws std::runtime_error when
+/// `p` cannot be opened, so that a missing file never passes for an empty
+/// one.
 std::string ReadFile(const std::filesystem::path& p);
 
 /// Joins `lines`, ending each with kEol.
@@ -65,10 +80,13 @@ struct RunResult {
   long peak_kib = -1;  ///< Peak resident memory in KiB; -1 if not measured.
 };
 
-/// Runs the zhjegy executable that sits beside the test binary, with `dir`
-/// as its working directory and `args` as its arguments.
+/// Runs the zhjegy executable that the build made, with `dir` as its
+/// working directory and `args` as its arguments. A positive
+/// `address_space_limit` (bytes; honoured on Linux and other POSIX systems
+/// only) caps the memory that the program can map.
 RunResult RunZhjegy(const std::filesystem::path& dir,
-                    const std::vector<std::string>& args = {});
+                    const std::vector<std::string>& args = {},
+                    long long address_space_limit = 0);
 
 }  // namespace zhjegy_test
 
