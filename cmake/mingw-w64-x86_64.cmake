@@ -15,8 +15,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Static linking: the programs need no DLL beyond those Windows has.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Static linking: the programs need no DLL beyond those Windows has. No
+# link time in the PE header, so that the same sources always give the
+# same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Wine runs the programs headless and quiet, in a prefix of the build's own;
 # a missing DLL still shows (err+module).

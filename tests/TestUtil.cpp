@@ -71,8 +71,6 @@ std::string Summary(const std::array<int, 5>& db) {
   return Lines(lines);
 }
 
-namespace {
-
 // The program under test. CMake tells the test binary where the build put
 // it. On Windows, where that path is the build host's when cross-building,
 // the program is found beside the test binary, where the build puts both.
@@ -87,8 +85,6 @@ fs::path ProgramPath() {
   return ZHJEGY_PROGRAM;
 #endif
 }
-
-}  // namespace
 
 #ifdef _WIN32
 

@@ -80,6 +80,9 @@ struct RunResult {
   long peak_kib = -1;  ///< Peak resident memory in KiB; -1 if not measured.
 };
 
+/// The zhjegy executable that the build made.
+std::filesystem::path ProgramPath();
+
 /// Runs the zhjegy executable that the build made, with `dir` as its
 /// working directory and `args` as its arguments. A positive
 /// `address_space_limit` (bytes; honoured on Linux and other POSIX systems
