@@ -13,6 +13,7 @@
 namespace {
 
 using zhjegy_test::kEol;
+using zhjegy_test::Lines;
 using zhjegy_test::ReadFile;
 using zhjegy_test::RunResult;
 using zhjegy_test::RunZhjegy;
@@ -124,9 +125,8 @@ TEST(LargeInputTest, RecordTooLargeForMemoryFailsWithStatus1) {
   RunResult r = RunZhjegy(dir.path(), {}, 128LL << 20);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, std::string("Hibas fajl") + kEol);
-  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"),
-            std::string("A\t5") + kEol + "B\t2" + kEol);
+  EXPECT_EQ(r.err, Lines({"Hibas fajl"}));
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t2"}));
 #endif
 }
 
