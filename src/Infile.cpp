@@ -17,11 +17,6 @@ namespace {
 // Exit status when the input file cannot be opened or read.
 constexpr int kInputFileFailed = 1;
 
-[[noreturn]] void InputFileFailed() {
-  std::cerr << "Hibas fajl\n";
-  std::exit(kInputFileFailed);
-}
-
 // Character classes for the token rules, looked up by the byte's value.
 constexpr unsigned char kSpace = 1;  // What `>>` skips in the "C" locale.
 constexpr unsigned char kDigit = 2;
@@ -107,19 +102,12 @@ bool AtEndOfData(std::streambuf& sb) {
   return true;
 }
 
-// True when the file starts with a UTF-16 byte-order mark (FF FE or FE FF):
-// such a file holds two bytes a character and is no class list. Whatever
-// it starts with, the file is left to be read from its first byte.
-bool StartsWithUtf16Mark(std::streambuf& sb) {
-  const int first = sb.sgetc();
-  if (first != 0xff && first != 0xfe) return false;
-  const int second = sb.snextc();
-  if ((first == 0xff && second == 0xfe) || (first == 0xfe && second == 0xff)) {
-    return true;
-  }
-  // Not a mark: the first byte goes back to be read with its line.
-  if (sb.sputbackc(static_cast<char>(first)) == kEof) InputFileFailed();
-  return false;
+// True when `line` starts with a UTF-16 byte-order mark (FF FE or FE FF).
+bool StartsWithUtf16Mark(const std::string& line) {
+  if (line.size() < 2) return false;
+  const unsigned char first = static_cast<unsigned char>(line[0]);
+  const unsigned char second = static_cast<unsigned char>(line[1]);
+  return (first == 0xff && second == 0xfe) || (first == 0xfe && second == 0xff);
 }
 
 }  // namespace
@@ -128,21 +116,24 @@ void Infile::Nyit(std::string fn) {
   // A directory is no input file, even where it can be opened for reading
   // and then reads like an empty file.
   std::error_code ec;
-  if (std::filesystem::is_directory(fn, ec)) InputFileFailed();
+  if (std::filesystem::is_directory(fn, ec)) Hiba();
   f.open(fn);
-  if (f.fail()) InputFileFailed();
-  try {
-    if (StartsWithUtf16Mark(*f.rdbuf())) InputFileFailed();
-  } catch (const std::ios_base::failure&) {
-    // The stream's buffer reports a failed read of the file this way.
-    InputFileFailed();
-  }
+  if (f.fail()) Hiba();
 }
 
 void Infile::Read(Statusz& sf, Hallg& df) {
   // The buffer that the stream reads from; `>>` and getline use the same.
   std::streambuf& sb = *static_cast<std::istream&>(f).rdbuf();
+  // Only the file's first line can start with a byte-order mark, and only
+  // when it starts at the file's first byte: a CR that AtEndOfData takes
+  // before it is whitespace, and the mark would then stand inside the line.
+  bool at_mark = false;
   try {
+    if (el) {
+      el = false;
+      const int c = sb.sgetc();
+      at_mark = c == 0xff || c == 0xfe;
+    }
     // `df` is left alone at the end of the data, so the end must be found
     // before anything is read into it. After the last line, or a Ctrl-Z,
     // the stream is at its end and nothing more is read.
@@ -152,14 +143,18 @@ void Infile::Read(Statusz& sf, Hallg& df) {
     }
   } catch (const std::ios_base::failure&) {
     // The stream's buffer reports a failed read of the file this way.
-    InputFileFailed();
+    Hiba();
   }
   // The line is a record. It is read into the code's own string, whose room
   // is kept from line to line, and the code is cut out of it at the end.
   std::string& sor = df.Neptun;
   std::getline(f, sor);
   // A failed read of the file is not the end of the data.
-  if (f.bad()) InputFileFailed();
+  if (f.bad()) Hiba();
+  // A file in UTF-16 holds two bytes a character and is no class list.
+  // The mark is looked for in the line read, so that nothing has to be put
+  // back into the stream, which a pipe cannot always take.
+  if (at_mark && StartsWithUtf16Mark(sor)) Hiba();
   sf = norm;
   if (!kStreamReadsTextMode) {
     // A Ctrl-Z ends the line and the file; what stands after it is not data.
@@ -190,3 +185,8 @@ void Infile::Read(Statusz& sf, Hallg& df) {
 }
 
 void Infile::Zar() { f.close(); }
+
+void Infile::Hiba() {
+  std::cerr << "Hibas fajl\n";
+  std::exit(kInputFileFailed);
+}

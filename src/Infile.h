@@ -34,11 +34,9 @@ struct Hallg {
 /// file that is still open.
 class Infile {
  public:
-  /// Opens the file `fn` for reading in text mode.
-  /// If it cannot be opened, is a directory, cannot be read or starts with
-  /// a UTF-16 byte-order mark (FF FE or FE FF), writes "Hibas fajl\n" to
-  /// standard error and ends the process with exit status 1; it does not
-  /// return then.
+  /// Opens the file `fn` for reading in text mode; reads nothing yet.
+  /// If it cannot be opened or is a directory, ends the process as Hiba()
+  /// does.
   void Nyit(std::string fn);
 
   /// Reads the next line.
@@ -48,16 +46,25 @@ class Infile {
   /// alone is empty only when it is one CR before the LF.
   /// On an empty line or at the end of the file (or at a Ctrl-Z): `sf` is
   /// `abnorm` and `df` is left as it was.
-  /// A read error that the stream reports is not taken for the end of the
-  /// data: it writes "Hibas fajl\n" to standard error and ends the process
-  /// with status 1.
+  /// The input cannot be read, and the process ends as Hiba() does, when:
+  /// - the stream reports a read error, even one that a retry would get
+  ///   past; it is not taken for the end of the data;
+  /// - the file starts with a UTF-16 byte-order mark (FF FE or FE FF):
+  ///   it holds two bytes a character and is no class list. This is found
+  ///   by the first call, from the first line.
   void Read(Statusz& sf, Hallg& df);
 
   /// Closes the file.
   void Zar();
 
+  /// Ends the process as an input that cannot be opened or read does:
+  /// writes "Hibas fajl\n" to standard error and exits with status 1.
+  /// Standard streams are flushed and files closed by the exit.
+  [[noreturn]] static void Hiba();
+
  protected:
   std::ifstream f;
+  bool el = true;  // No line has been read yet: the next is the first.
 };
 
 #endif  // ZHJEGY_SRC_INFILE_H_

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Felsorolo.h"
+#include "Infile.h"
 #include "Outfile.h"
 
 // Grades every student of the file `bemenet`, writes each result to `y` and
@@ -32,10 +33,6 @@ static void Feladat81(std::string bemenet, Outfile& y) {
   t.Lezar();
 }
 
-// Exit status when the input file cannot be read, as when it cannot be
-// opened.
-constexpr int kInputFileFailed = 1;
-
 int main() {
   try {
     Outfile y;
@@ -48,8 +45,7 @@ int main() {
     // Memory runs out only on a record too large for it (a line of many
     // millions of points, say): such an input cannot be read. The result
     // lines written before it stay in the file; no summary is printed.
-    std::cerr << "Hibas fajl\n";
-    return kInputFileFailed;
+    Infile::Hiba();
   }
   return 0;
 }

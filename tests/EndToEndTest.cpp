@@ -12,6 +12,14 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
 #endif
 
 namespace {
@@ -197,6 +205,46 @@ TEST(EndToEndTest, UnusableFilesFailWithHibasFajl) {
       EXPECT_EQ(ReadFile(dir / "t1.txt"), c.input_bytes) << c.name;
     }
   }
+}
+
+// t1.txt may be a pipe, whose reads bring what its writer has sent so far.
+// Here the first read brings the byte FF alone, which could start a UTF-16
+// mark: the program must still read the class, that byte included.
+TEST(EndToEndTest, PipeWhoseFirstReadIsOneByteIsReadAsAClass) {
+#ifdef _WIN32
+  GTEST_SKIP() << "named pipes in the file system are POSIX's";
+#else
+  TempDir dir;
+  const fs::path pipe = dir / "t1.txt";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&pipe] {
+    using namespace std::chrono_literals;
+    // Wait for the program to open the pipe (ENXIO until it has), but not
+    // for ever: should it never come, the test fails on its results.
+    int fd = -1;
+    for (int i = 0; i < 500 && fd < 0; ++i) {
+      fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd < 0) std::this_thread::sleep_for(20ms);
+    }
+    if (fd < 0) return;
+    fcntl(fd, F_SETFL, 0);
+    const std::string first = "\xff", rest = " 50\nB 20\n";
+    // The pause makes the program's first read return the one byte.
+    if (write(fd, first.data(), first.size()) == 1) {
+      std::this_thread::sleep_for(200ms);
+      if (write(fd, rest.data(), rest.size()) < 0) {
+        // The results show it.
+      }
+    }
+    close(fd);
+  });
+  RunResult r = RunZhjegy(dir.path());
+  writer.join();
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"\xff\t5", "B\t2"}));
+  EXPECT_EQ(r.out, Summary({0, 1, 0, 0, 1}));
+  EXPECT_EQ(r.err, "");
+#endif
 }
 
 TEST(EndToEndTest, WriteFailureFailsWithStatus2) {

@@ -19,13 +19,8 @@ using zhjegy_test::Record;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
 
-// Reads `bytes` as an input file through Infile and returns every record up
-// to the end of the data.
-std::vector<Record> ReadAll(const std::string& bytes) {
-  TempDir dir;
-  WriteFile(dir / "t1.txt", bytes);
-  Infile in;
-  in.Nyit((dir / "t1.txt").string());
+// Reads every record from `in` up to the end of the data.
+std::vector<Record> ReadRecords(Infile& in) {
   std::vector<Record> records;
   Hallg h;
   Statusz st;
@@ -35,6 +30,17 @@ std::vector<Record> ReadAll(const std::string& bytes) {
     if (st == abnorm) break;
     records.push_back({h.Neptun, h.Pontok});
   }
+  return records;
+}
+
+// Reads `bytes` as an input file through Infile and returns every record up
+// to the end of the data.
+std::vector<Record> ReadAll(const std::string& bytes) {
+  TempDir dir;
+  WriteFile(dir / "t1.txt", bytes);
+  Infile in;
+  in.Nyit((dir / "t1.txt").string());
+  std::vector<Record> records = ReadRecords(in);
   in.Zar();
   return records;
 }
@@ -96,6 +102,11 @@ const ReadCase kReadCases[] = {
        {1}}}},
     {"HalfAUtf16MarkIsPartOfTheCode", "\xfe\xfe 1\n", {{"\xfe\xfe", {1}}}},
     {"FileOfOneMarkByte", "\xff", {{"\xff", {}}}},
+    // A CR before the mark is whitespace before the code: the file does not
+    // start with the mark.
+    {"Utf16MarkAfterCrIsPartOfTheCode",
+     "\r\xff\xfe 1\n",
+     {{"\xff\xfe", {1}}}},
     // A line of whitespace is a record, but it has no code of its own and
     // must not borrow the previous student's.
     {"WhitespaceOnlyLineHasEmptyCode",
@@ -171,6 +182,74 @@ class InfileOnBuffer : public Infile {
   }
 };
 
+// Hands out `data` one byte per read, as a pipe whose writer sends a byte at
+// a time, and cannot put back a byte that an earlier read handed out. With
+// `fail_at` given, the read of the byte at that offset fails once, as a
+// file buffer reports a failed read (by throwing); a retry would go on.
+class TrickleBuffer : public std::streambuf {
+ public:
+  static constexpr std::size_t kNever = std::string::npos;
+
+  explicit TrickleBuffer(std::string data, std::size_t fail_at = kNever)
+      : data_(std::move(data)), fail_at_(fail_at) {}
+
+ protected:
+  int_type underflow() override {
+    if (next_ == fail_at_) {
+      fail_at_ = kNever;
+      throw std::ios_base::failure("injected read error");
+    }
+    if (next_ == data_.size()) return traits_type::eof();
+    char* p = &data_[next_++];
+    setg(p, p, p + 1);
+    return traits_type::to_int_type(*p);
+  }
+
+ private:
+  std::string data_;
+  std::size_t next_ = 0;  // Offset of the byte that the next read hands out.
+  std::size_t fail_at_;
+};
+
+// Whether the file is UTF-16 is told without putting a byte back: a pipe
+// whose first read brings one byte of FF or FE is read as a class. A file
+// that does start with a mark is refused with status 1.
+TEST(InfileTest, PipeOfOneByteAReadIsReadAsAClass) {
+  const ReadCase cases[] = {
+      {"FirstByteFF",
+       "\xff 50\nB 20\n",
+       {{"\xff", {50}}, {"B", {20}}}},
+      {"FirstByteFE", "\xfe" "A 5\n", {{"\xfe" "A", {5}}}},
+      {"OrdinaryClass",
+       "A 10 5\r\nB\r\nC 3\n\nD 1\n",
+       {{"A", {10, 5}}, {"B", {}}, {"C", {3}}}},
+  };
+  for (const ReadCase& c : cases) {
+    TrickleBuffer sb(c.bytes);
+    InfileOnBuffer in(&sb);
+    std::vector<Record> got = ReadRecords(in);
+    ASSERT_EQ(got.size(), c.want.size()) << c.name;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].code, c.want[i].code) << c.name << " record " << i;
+      EXPECT_EQ(got[i].points, c.want[i].points) << c.name << " record " << i;
+    }
+  }
+}
+
+TEST(InfileDeathTest, Utf16MarkFromAPipeEndsTheRunWithStatus1) {
+  for (const char* bytes : {"\xff\xfe" "A\0 \0" "5\0\n", "\xfe\xff\0" "A\0\n"}) {
+    EXPECT_EXIT(
+        {
+          TrickleBuffer sb(bytes);
+          InfileOnBuffer in(&sb);
+          ReadRecords(in);
+          std::exit(0);
+        },
+        testing::ExitedWithCode(1), "^Hibas fajl\n$")
+        << testing::PrintToString(bytes);
+  }
+}
+
 // A read error ends the run as an unreadable input does, also in the middle
 // of a line; the part of the line read before it makes no record. Each
 // record read is reported on standard error, ahead of the message.
@@ -199,6 +278,38 @@ TEST(InfileDeathTest, ReadErrorEndsTheRunWithStatus1) {
         },
         testing::ExitedWithCode(1), c.err)
         << testing::PrintToString(c.bytes);
+  }
+}
+
+
+// A read error that happens once ends the run too: a retry that would get
+// past it is not tried, since the lines it would lose cannot be told.
+TEST(InfileDeathTest, ReadErrorOnceEndsTheRunWithStatus1) {
+  const std::string bytes = "A 1\nB 2\nC 3\n";
+  struct {
+    std::size_t fail_at;
+    const char* err;  // What standard error must start with.
+  } const cases[] = {
+      {0, "^Hibas fajl"},            // The first byte.
+      {4, "^record A; Hibas fajl"},  // The start of the second line.
+      {6, "^record A; Hibas fajl"},  // Inside the second line.
+  };
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          TrickleBuffer sb(bytes, c.fail_at);
+          InfileOnBuffer in(&sb);
+          Hallg h;
+          Statusz st = norm;
+          for (int i = 0; i < 10; ++i) {
+            in.Read(st, h);
+            if (st == abnorm) break;
+            std::cerr << "record " << h.Neptun << "; ";
+          }
+          std::exit(0);
+        },
+        testing::ExitedWithCode(1), c.err)
+        << "read error at byte " << c.fail_at;
   }
 }
 
