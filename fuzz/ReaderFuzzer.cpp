@@ -1,62 +1,27 @@
 // Feeds arbitrary bytes to the program as its input file and checks, on
 // every input, what must hold whatever the file holds: the reader finds the
-// records that plain stream extraction finds, and the grading loop grades
-// each one by its true total.
-//
-// The expected records are worked out here from the bytes alone, without
-// the code under test: the bytes are read as Windows text mode reads them
-// (they end at the first Ctrl-Z, and CR LF is a line end), then the lines up
-// to the first empty one are each taken apart by `>>` into the code and
-// then into 32-bit integers until one fails.
+// records of the tests' reference (stream extraction on the lines as
+// Windows text mode reads them), and the grading loop grades each one by
+// its true total.
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Felsorolo.h"
 #include "Infile.h"
+#include "Reference.h"
 
 namespace {
 
-struct Record {
-  std::string code;
-  std::vector<int32_t> points;
-};
-
-std::vector<Record> ExpectedRecords(const uint8_t* data, size_t size) {
-  std::string text(reinterpret_cast<const char*>(data), size);
-  text.resize(std::min(text.size(), text.find('\x1a')));
-  std::string lines;  // The text with every CR LF turned into LF.
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    lines += text[i];
-  }
-  std::vector<Record> records;
-  size_t start = 0;
-  while (start < lines.size()) {
-    size_t end = lines.find('\n', start);
-    if (end == std::string::npos) end = lines.size();
-    const std::string line = lines.substr(start, end - start);
-    if (line.empty()) break;
-    std::istringstream ss(line);
-    Record r;
-    ss >> r.code;
-    int32_t tmp;
-    while (ss >> tmp) r.points.push_back(tmp);
-    records.push_back(r);
-    start = end + 1;
-  }
-  return records;
-}
+using zhjegy_test::Record;
 
 // The grade of the exact total: inputs are far too short for a 64-bit sum
 // to overflow.
@@ -110,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               static_cast<std::streamsize>(size));
     Check(static_cast<bool>(out), "the scratch file can be written");
   }
-  const std::vector<Record> expected = ExpectedRecords(data, size);
+  const std::vector<Record> expected = zhjegy_test::ReferenceRecords(
+      std::string(reinterpret_cast<const char*>(data), size));
 
   // The reader: the same records as stream extraction, then the end.
   {

@@ -3,6 +3,7 @@
 // exit status.
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -247,18 +248,62 @@ TEST(EndToEndTest, PipeWhoseFirstReadIsOneByteIsReadAsAClass) {
 #endif
 }
 
+// A full disk. A short result line waits in the file's buffer and fails
+// when it is flushed; a line of 1024 bytes or more goes past the buffer and
+// fails as it is written.
 TEST(EndToEndTest, WriteFailureFailsWithStatus2) {
 #ifdef _WIN32
-  GTEST_SKIP() << "needs /dev/full, which only Linux has";
+  GTEST_SKIP() << "needs /dev/full, which Windows has not";
 #else
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+  for (const std::string& input :
+       {"A 50\nB 20\n"s, std::string(2000, 'K') + " 50\n"}) {
+    TempDir dir;
+    WriteFile(dir / "t1.txt", input);
+    fs::create_symlink("/dev/full", dir / "Eredmeny.txt");
+    RunResult r = RunZhjegy(dir.path());
+    EXPECT_EQ(r.status, 2) << input.size() << "-byte input";
+    EXPECT_EQ(r.out, "") << input.size() << "-byte input";
+    EXPECT_EQ(r.err, kHibasFajl) << input.size() << "-byte input";
+  }
+#endif
+}
+
+// A close of the result file that fails (a network share that drops the
+// last data, say) comes after the summary: "Hibas fajl" and status 2. The
+// failure is injected by strace into the close of Eredmeny.txt alone.
+// ZHJEGY_REQUIRE_STRACE set in the environment (CI sets it) makes a
+// missing or unusable strace a failure instead of a skip.
+TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the fault is injected by strace, which traces Linux "
+                  "programs, not Windows ones under Wine";
+#else
+  const bool required = std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr;
+  const fs::path strace = zhjegy_test::FindProgram("strace");
+  std::string missing;
+  if (strace.empty()) {
+    missing = "strace is not installed (Debian: apt-get install strace)";
+  } else if (std::system((strace.string() + " -o /dev/null true").c_str()) !=
+             0) {
+    missing = "strace cannot trace here (ptrace is not permitted)";
+  }
+  if (!missing.empty()) {
+    if (required) FAIL() << missing;
+    GTEST_SKIP() << missing;
+  }
   TempDir dir;
-  WriteFile(dir / "t1.txt", "A 50\nB 20\n");
-  fs::create_symlink("/dev/full", dir / "Eredmeny.txt");
-  RunResult r = RunZhjegy(dir.path());
+  WriteFile(dir / "t1.txt", "A 50\nB 20\nC 30\n");
+  // -P follows the file by its absolute path, to the descriptor it is open
+  // on; only that descriptor's close fails.
+  RunResult r = RunZhjegy(dir.path(), {}, 0,
+                          {strace.string(), "-o", "/dev/null", "-P",
+                           (dir / "Eredmeny.txt").string(), "-e",
+                           "inject=close:error=EIO"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.out, Summary({0, 1, 1, 0, 1}));
   EXPECT_EQ(r.err, kHibasFajl);
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t2", "C\t3"}));
 #endif
 }
 

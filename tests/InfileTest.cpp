@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Reference.h"
 #include "TestUtil.h"
 #include "gtest/gtest.h"
 

@@ -107,12 +107,14 @@ TEST(LargeInputTest, MemoryDoesNotGrowWithTheClass) {
 // A record that does not fit into memory is an input that cannot be read:
 // "Hibas fajl", status 1, no summary, and the results before it stay.
 TEST(LargeInputTest, RecordTooLargeForMemoryFailsWithStatus1) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "the program's memory is limited on POSIX systems only";
-#elif ZHJEGY_UNDER_ASAN
+#if ZHJEGY_UNDER_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the "
                   "limit allows";
 #else
+  if (!zhjegy_test::AddressSpaceLimitHolds()) {
+    GTEST_SKIP() << "this system does not enforce a limit on a program's "
+                    "memory (RLIMIT_AS): Windows has none, macOS ignores it";
+  }
   // 16 Mi points on a line of 32 MiB: the line itself fits into the limit,
   // the 64 MiB of points that it holds do not.
   std::string input = "A 50\nB 20\nBIG";

@@ -6,28 +6,20 @@
 
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Infile.h"
+#include "Reference.h"
 #include "TestUtil.h"
 #include "gtest/gtest.h"
 
 namespace {
 
 using zhjegy_test::Record;
+using zhjegy_test::StreamExtraction;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
-
-Record StreamExtraction(const std::string& line) {
-  std::istringstream ss(line);
-  Record r;
-  ss >> r.code;
-  int32_t tmp;
-  while (ss >> tmp) r.points.push_back(tmp);
-  return r;
-}
 
 // Pieces that lines are made of: every kind of whitespace, signs, digits
 // with and without leading zeros, values at and just past the 32-bit limits,

@@ -11,11 +11,14 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdlib>
 #endif
 
 namespace fs = std::filesystem;
@@ -122,7 +125,8 @@ HANDLE OpenForChild(const fs::path& p) {
 }  // namespace
 
 RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
-                    long long /*address_space_limit: not on Windows*/) {
+                    long long /*address_space_limit: not on Windows*/,
+                    const std::vector<std::string>& /*wrapper: not on Windows*/) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
@@ -159,15 +163,22 @@ RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
   return r;
 }
 
+bool AddressSpaceLimitHolds() { return false; }
+
+fs::path FindProgram(const std::string& /*name*/) { return {}; }
+
 #else
 
 RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
-                    long long address_space_limit) {
+                    long long address_space_limit,
+                    const std::vector<std::string>& wrapper) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
   const std::string program = ProgramPath().string();
   std::vector<char*> argv;
+  for (const std::string& w : wrapper)
+    argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args)
     argv.push_back(const_cast<char*>(a.c_str()));
@@ -204,6 +215,35 @@ RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
   r.out = ReadFile(out_path);
   r.err = ReadFile(err_path);
   return r;
+}
+
+bool AddressSpaceLimitHolds() {
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    struct rlimit limit {};
+    limit.rlim_cur = limit.rlim_max = rlim_t{64} << 20;
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(1);
+    void* p = mmap(nullptr, std::size_t{256} << 20, PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    _exit(p == MAP_FAILED ? 0 : 1);
+  }
+  int wstatus = 0;
+  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(wstatus) && WEXITSTATUS(wstatus) == 0;
+}
+
+fs::path FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path != nullptr ? path : "");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    if (dir.empty()) continue;
+    const fs::path candidate = fs::path(dir) / name;
+    if (access(candidate.c_str(), X_OK) == 0) return fs::absolute(candidate);
+  }
+  return {};
 }
 
 #endif

@@ -66,12 +66,6 @@ std::string Lines(const std::vector<std::string>& lines);
 /// of grades 1 to 5.
 std::string Summary(const std::array<int, 5>& db);
 
-/// A student record as the tests expect it.
-struct Record {
-  std::string code;
-  std::vector<int32_t> points;
-};
-
 /// What a run of the program left behind.
 struct RunResult {
   int status = -1;     ///< Exit status; -1 if it did not exit normally.
@@ -86,10 +80,23 @@ std::filesystem::path ProgramPath();
 /// Runs the zhjegy executable that the build made, with `dir` as its
 /// working directory and `args` as its arguments. A positive
 /// `address_space_limit` (bytes; honoured on Linux and other POSIX systems
-/// only) caps the memory that the program can map.
+/// only) caps the memory that the program can map. A non-empty `wrapper`
+/// (POSIX only; its first element an absolute path) runs the program under
+/// that command, with the program's path and `args` after it.
 RunResult RunZhjegy(const std::filesystem::path& dir,
                     const std::vector<std::string>& args = {},
-                    long long address_space_limit = 0);
+                    long long address_space_limit = 0,
+                    const std::vector<std::string>& wrapper = {});
+
+/// True when this system enforces a limit on a process's address space
+/// (RLIMIT_AS): a process under a limit of 64 MiB cannot map 256 MiB.
+/// Linux does; macOS, for one, accepts the limit and ignores it. Always
+/// false on Windows.
+bool AddressSpaceLimitHolds();
+
+/// The absolute path of the program `name`, looked up in PATH; empty when
+/// it is not there. POSIX only: empty on Windows.
+std::filesystem::path FindProgram(const std::string& name);
 
 }  // namespace zhjegy_test
 
