@@ -20,7 +20,7 @@ awk_bin="${AWK:-$(command -v mawk || command -v awk)}"
 time_bin=/usr/bin/time
 for tool in cmake cc c++ python3 "$awk_bin" "$time_bin"; do
   command -v "$tool" >/dev/null || {
-    echo "bench: $tool is missing (apt-get install cmake gcc python3 mawk time)" >&2
+    echo "bench: $tool is missing (apt-get install cmake gcc g++ python3 mawk time)" >&2
     exit 1
   }
 done
