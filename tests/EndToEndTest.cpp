@@ -296,10 +296,17 @@ TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
   WriteFile(dir / "t1.txt", "A 50\nB 20\nC 30\n");
   // -P follows the file by its absolute path, to the descriptor it is open
   // on; only that descriptor's close fails.
-  RunResult r = RunZhjegy(dir.path(), {}, 0,
-                          {strace.string(), "-o", "/dev/null", "-P",
-                           (dir / "Eredmeny.txt").string(), "-e",
-                           "inject=close:error=EIO"});
+  std::vector<std::string> wrapper = {strace.string(), "-o", "/dev/null",
+                                      "-P", (dir / "Eredmeny.txt").string(),
+                                      "-e", "inject=close:error=EIO"};
+#if ZHJEGY_UNDER_ASAN
+  // LeakSanitizer cannot work in a traced program.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  wrapper.push_back("-E");
+  wrapper.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
+                    ":detect_leaks=0");
+#endif
+  RunResult r = RunZhjegy(dir.path(), {}, 0, wrapper);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, Summary({0, 1, 1, 0, 1}));
   EXPECT_EQ(r.err, kHibasFajl);

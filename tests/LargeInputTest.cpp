@@ -82,7 +82,7 @@ TEST(LargeInputTest, ClassOfAMillionStudents) {
 
 TEST(LargeInputTest, MemoryDoesNotGrowWithTheClass) {
 #if defined(_WIN32)
-  GTEST_SKIP() << "peak memory is measured on Linux only";
+  GTEST_SKIP() << "peak memory is measured on POSIX systems only (wait4)";
 #elif ZHJEGY_UNDER_ASAN
   GTEST_SKIP() << "under AddressSanitizer the peak is the sanitizer's";
 #else
