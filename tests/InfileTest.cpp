@@ -183,6 +183,23 @@ class InfileOnBuffer : public Infile {
   }
 };
 
+// For death tests: reads every record through `sb`, reporting each on
+// standard error as soon as it is read ("record A; "), then ends the
+// process with status 0. An input that cannot be read ends it before that,
+// with its own message and status.
+[[noreturn]] void ReadToTheEndAndExit(std::streambuf& sb) {
+  InfileOnBuffer in(&sb);
+  Hallg h;
+  Statusz st = norm;
+  // The bound only keeps a broken reader from looping forever.
+  for (int i = 0; i < 1000; ++i) {
+    in.Read(st, h);
+    if (st == abnorm) break;
+    std::cerr << "record " << h.Neptun << "; ";
+  }
+  std::exit(0);
+}
+
 // Hands out `data` one byte per read, as a pipe whose writer sends a byte at
 // a time, and cannot put back a byte that an earlier read handed out. With
 // `fail_at` given, the read of the byte at that offset fails once, as a
@@ -242,9 +259,7 @@ TEST(InfileDeathTest, Utf16MarkFromAPipeEndsTheRunWithStatus1) {
     EXPECT_EXIT(
         {
           TrickleBuffer sb(bytes);
-          InfileOnBuffer in(&sb);
-          ReadRecords(in);
-          std::exit(0);
+          ReadToTheEndAndExit(sb);
         },
         testing::ExitedWithCode(1), "^Hibas fajl\n$")
         << testing::PrintToString(bytes);
@@ -267,21 +282,12 @@ TEST(InfileDeathTest, ReadErrorEndsTheRunWithStatus1) {
     EXPECT_EXIT(
         {
           FailingBuffer sb(c.bytes);
-          InfileOnBuffer in(&sb);
-          Hallg h;
-          Statusz st = norm;
-          for (int i = 0; i < 10; ++i) {
-            in.Read(st, h);
-            if (st == abnorm) break;
-            std::cerr << "record " << h.Neptun << "; ";
-          }
-          std::exit(0);
+          ReadToTheEndAndExit(sb);
         },
         testing::ExitedWithCode(1), c.err)
         << testing::PrintToString(c.bytes);
   }
 }
-
 
 // A read error that happens once ends the run too: a retry that would get
 // past it is not tried, since the lines it would lose cannot be told.
@@ -299,15 +305,7 @@ TEST(InfileDeathTest, ReadErrorOnceEndsTheRunWithStatus1) {
     EXPECT_EXIT(
         {
           TrickleBuffer sb(bytes, c.fail_at);
-          InfileOnBuffer in(&sb);
-          Hallg h;
-          Statusz st = norm;
-          for (int i = 0; i < 10; ++i) {
-            in.Read(st, h);
-            if (st == abnorm) break;
-            std::cerr << "record " << h.Neptun << "; ";
-          }
-          std::exit(0);
+          ReadToTheEndAndExit(sb);
         },
         testing::ExitedWithCode(1), c.err)
         << "read error at byte " << c.fail_at;
