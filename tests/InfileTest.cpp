@@ -116,14 +116,18 @@ const ReadCase kReadCases[] = {
     {"WhitespaceOnlyFirstLineHasEmptyCode", " \nB 6\n", {{"", {}}, {"B", {6}}}},
 };
 
+// Checks that `got` are the records that case `c` wants, naming the case.
+void ExpectRecords(const std::vector<Record>& got, const ReadCase& c) {
+  ASSERT_EQ(got.size(), c.want.size()) << c.name;
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].code, c.want[i].code) << c.name << " record " << i;
+    EXPECT_EQ(got[i].points, c.want[i].points) << c.name << " record " << i;
+  }
+}
+
 TEST(InfileTest, ReadsRecordsByTheLineRules) {
   for (const ReadCase& c : kReadCases) {
-    std::vector<Record> got = ReadAll(c.bytes);
-    ASSERT_EQ(got.size(), c.want.size()) << c.name;
-    for (size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].code, c.want[i].code) << c.name << " record " << i;
-      EXPECT_EQ(got[i].points, c.want[i].points) << c.name << " record " << i;
-    }
+    ExpectRecords(ReadAll(c.bytes), c);
   }
 }
 
@@ -245,12 +249,7 @@ TEST(InfileTest, PipeOfOneByteAReadIsReadAsAClass) {
   for (const ReadCase& c : cases) {
     TrickleBuffer sb(c.bytes);
     InfileOnBuffer in(&sb);
-    std::vector<Record> got = ReadRecords(in);
-    ASSERT_EQ(got.size(), c.want.size()) << c.name;
-    for (size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].code, c.want[i].code) << c.name << " record " << i;
-      EXPECT_EQ(got[i].points, c.want[i].points) << c.name << " record " << i;
-    }
+    ExpectRecords(ReadRecords(in), c);
   }
 }
 
