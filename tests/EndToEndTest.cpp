@@ -269,6 +269,41 @@ TEST(EndToEndTest, WriteFailureFailsWithStatus2) {
 #endif
 }
 
+// The summary is the only thing that goes to standard output, and a failure
+// to write it is not reported: with standard output closed, or on a full
+// disk, the run still ends with status 0 and every result in Eredmeny.txt.
+// With standard output closed, Eredmeny.txt is the first file the program
+// opens and takes the number that standard output had; the summary must not
+// land in it.
+TEST(EndToEndTest, SummaryThatCannotBeWrittenChangesNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "standard output is closed or redirected by a POSIX shell";
+#else
+  struct {
+    const char* name;
+    const char* redirect;  // Applied by the shell to the program's output.
+  } const cases[] = {
+      {"StandardOutputClosed", ">&-"},
+      {"StandardOutputOnAFullDisk", ">/dev/full"},
+  };
+  for (const auto& c : cases) {
+    if (c.redirect == std::string(">/dev/full") && !fs::exists("/dev/full")) {
+      continue;  // This system has no /dev/full.
+    }
+    TempDir dir;
+    WriteFile(dir / "t1.txt", "A 50\nB 20\nC 30\n");
+    RunResult r =
+        RunZhjegy(dir.path(), {}, 0,
+                  {"/bin/sh", "-c", "exec \"$0\" \"$@\" "s + c.redirect});
+    EXPECT_EQ(r.status, 0) << c.name;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_EQ(r.err, "") << c.name;
+    EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t2", "C\t3"}))
+        << c.name;
+  }
+#endif
+}
+
 // A close of the result file that fails (a network share that drops the
 // last data, say) comes after the summary: "Hibas fajl" and status 2. The
 // failure is injected by strace into the close of Eredmeny.txt alone.
@@ -296,9 +331,13 @@ TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
   WriteFile(dir / "t1.txt", "A 50\nB 20\nC 30\n");
   // -P follows the file by its absolute path, to the descriptor it is open
   // on; only that descriptor's close fails.
-  std::vector<std::string> wrapper = {strace.string(), "-o", "/dev/null",
-                                      "-P", (dir / "Eredmeny.txt").string(),
-                                      "-e", "inject=close:error=EIO"};
+  std::vector<std::string> wrapper = {strace.string(),
+                                      "-o",
+                                      "/dev/null",
+                                      "-P",
+                                      (dir / "Eredmeny.txt").string(),
+                                      "-e",
+                                      "inject=close:error=EIO"};
 #if ZHJEGY_UNDER_ASAN
   // LeakSanitizer cannot work in a traced program.
   const char* asan = std::getenv("ASAN_OPTIONS");

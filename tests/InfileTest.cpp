@@ -16,6 +16,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using zhjegy_test::Record;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
@@ -103,11 +104,14 @@ const ReadCase kReadCases[] = {
        {1}}}},
     {"HalfAUtf16MarkIsPartOfTheCode", "\xfe\xfe 1\n", {{"\xfe\xfe", {1}}}},
     {"FileOfOneMarkByte", "\xff", {{"\xff", {}}}},
+    // Only the file's first line can start with a byte-order mark; a later
+    // line that starts with those bytes is a student like any other.
+    {"Utf16MarkOnALaterLineIsPartOfTheCode",
+     "A 1\n\xff\xfe 2\n\xfe\xff\n",
+     {{"A", {1}}, {"\xff\xfe", {2}}, {"\xfe\xff", {}}}},
     // A CR before the mark is whitespace before the code: the file does not
     // start with the mark.
-    {"Utf16MarkAfterCrIsPartOfTheCode",
-     "\r\xff\xfe 1\n",
-     {{"\xff\xfe", {1}}}},
+    {"Utf16MarkAfterCrIsPartOfTheCode", "\r\xff\xfe 1\n", {{"\xff\xfe", {1}}}},
     // A line of whitespace is a record, but it has no code of its own and
     // must not borrow the previous student's.
     {"WhitespaceOnlyLineHasEmptyCode",
@@ -238,10 +242,13 @@ class TrickleBuffer : public std::streambuf {
 // that does start with a mark is refused with status 1.
 TEST(InfileTest, PipeOfOneByteAReadIsReadAsAClass) {
   const ReadCase cases[] = {
-      {"FirstByteFF",
-       "\xff 50\nB 20\n",
-       {{"\xff", {50}}, {"B", {20}}}},
-      {"FirstByteFE", "\xfe" "A 5\n", {{"\xfe" "A", {5}}}},
+      {"FirstByteFF", "\xff 50\nB 20\n", {{"\xff", {50}}, {"B", {20}}}},
+      {"FirstByteFE",
+       "\xfe"
+       "A 5\n",
+       {{"\xfe"
+         "A",
+         {5}}}},
       {"OrdinaryClass",
        "A 10 5\r\nB\r\nC 3\n\nD 1\n",
        {{"A", {10, 5}}, {"B", {}}, {"C", {3}}}},
@@ -254,7 +261,12 @@ TEST(InfileTest, PipeOfOneByteAReadIsReadAsAClass) {
 }
 
 TEST(InfileDeathTest, Utf16MarkFromAPipeEndsTheRunWithStatus1) {
-  for (const char* bytes : {"\xff\xfe" "A\0 \0" "5\0\n", "\xfe\xff\0" "A\0\n"}) {
+  // Every byte of the UTF-16 text, its NULs included.
+  for (const std::string& bytes : {"\xff\xfe"
+                                   "A\0 \0"
+                                   "5\0\n\0"s,
+                                   "\xfe\xff\0"
+                                   "A\0\n"s}) {
     EXPECT_EXIT(
         {
           TrickleBuffer sb(bytes);

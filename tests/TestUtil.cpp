@@ -124,9 +124,10 @@ HANDLE OpenForChild(const fs::path& p) {
 
 }  // namespace
 
-RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
-                    long long /*address_space_limit: not on Windows*/,
-                    const std::vector<std::string>& /*wrapper: not on Windows*/) {
+RunResult RunZhjegy(
+    const fs::path& dir, const std::vector<std::string>& args,
+    long long /*address_space_limit: not on Windows*/,
+    const std::vector<std::string>& /*wrapper: not on Windows*/) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
