@@ -6,8 +6,8 @@
 #
 # - Every file's time is the time of the sources' last commit, or
 #   SOURCE_DATE_EPOCH (seconds since 1970) when that is set. Sources without
-#   their git history (a source archive, say) get a fixed time instead:
-#   2026-01-01 00:00:00 UTC.
+#   their git history (a source archive, say) get a fixed time instead,
+#   CPACK_ZHJEGY_FALLBACK_EPOCH.
 # - The files go in in byte order of their paths, with no entries of their
 #   own for folders.
 # - The program is mode 755, every other file 644.
@@ -18,7 +18,7 @@ set(staging "${CPACK_TEMPORARY_DIRECTORY}")
 set(zip "${CPACK_TOPLEVEL_DIRECTORY}/${CPACK_PACKAGE_FILE_NAME}.zip")
 
 # The files' time.
-set(epoch 1767225600)  # 2026-01-01 00:00:00 UTC, for sources without git.
+set(epoch "${CPACK_ZHJEGY_FALLBACK_EPOCH}")  # For sources without git.
 if(DEFINED ENV{SOURCE_DATE_EPOCH} AND NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 elseif(CPACK_ZHJEGY_GIT)
