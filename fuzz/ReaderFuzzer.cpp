@@ -1,8 +1,10 @@
-// Feeds arbitrary bytes to the program as its input file and checks, on
-// every input, what must hold whatever the file holds: the reader finds the
-// records of the tests' reference (stream extraction on the lines as
-// Windows text mode reads them), and the grading loop grades each one by
-// its true total.
+// Feeds arbitrary bytes to the program's classes as the input file and
+// checks, on every input, what must hold whatever the file holds: Infile
+// finds the records of the tests' reference (stream extraction on the lines
+// as Windows text mode reads them); Felsorolo, driven by a loop like the
+// program's, grades each one by its true total; and Outfile writes each
+// result as its line. The program's own loop in main.cpp and its summary
+// are not run here; the end-to-end tests run them.
 
 #include <unistd.h>
 
@@ -12,11 +14,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Felsorolo.h"
 #include "Infile.h"
+#include "Outfile.h"
 #include "Reference.h"
 
 namespace {
@@ -41,34 +45,39 @@ void Check(bool ok, const char* what) {
   }
 }
 
-// One scratch file per fuzzing process, in memory where the system has it.
-const std::string& ScratchFile() {
-  static const std::string path = [] {
+// The scratch files of this fuzzing process, for the input and for the
+// results, in memory where the system has it; removed when it ends.
+struct ScratchFiles {
+  ScratchFiles() {
     std::filesystem::path dir = "/dev/shm";
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
       dir = std::filesystem::temp_directory_path();
     }
-    const std::string name = "zhjegy-fuzz-" + std::to_string(getpid()) + ".txt";
-    return (dir / name).string();
-  }();
-  return path;
-}
-
-struct RemoveScratchFile {
-  ~RemoveScratchFile() { std::remove(ScratchFile().c_str()); }
-} remove_scratch_file;
+    const std::string stem =
+        (dir / ("zhjegy-fuzz-" + std::to_string(getpid()))).string();
+    in = stem + "-in.txt";
+    out = stem + "-out.txt";
+  }
+  ~ScratchFiles() {
+    std::remove(in.c_str());
+    std::remove(out.c_str());
+  }
+  std::string in;
+  std::string out;
+} const scratch;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // A file that starts with a UTF-16 byte-order mark is refused when it is
-  // opened, which ends the process; the end-to-end tests hold that.
+  // A file that starts with a UTF-16 byte-order mark is refused when its
+  // first line is read, which ends the process; the end-to-end tests hold
+  // that.
   if (size >= 2 && ((data[0] == 0xff && data[1] == 0xfe) ||
                     (data[0] == 0xfe && data[1] == 0xff))) {
     return 0;
   }
-  const std::string& path = ScratchFile();
+  const std::string& path = scratch.in;
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data),
@@ -96,8 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     in.Zar();
   }
 
-  // The grading loop: one result per record, graded by the true total.
+  // The grading loop: one result per record, graded by the true total and
+  // written as its line.
   {
+    const std::string& out_path = scratch.out;
+    std::string lines;
+    Outfile y;
+    y.Nyit(out_path);
     Felsorolo t(path);
     t.First();
     for (const Record& want : expected) {
@@ -110,10 +124,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(a.Jegy >= 1 && a.Jegy <= 5, "the grade is between 1 and 5");
       Check(a.Jegy == ExpectedGrade(want.points),
             "the grade follows the true total");
+      y.Write(a);
+      lines += want.code + '\t' + std::to_string(a.Jegy) + '\n';
       t.Next();
     }
     Check(t.End(), "no more results than records");
     t.Lezar();
+    y.Zar();
+    std::ifstream written(out_path, std::ios::binary);
+    const std::string got((std::istreambuf_iterator<char>(written)),
+                          std::istreambuf_iterator<char>());
+    Check(got == lines, "each result is written as code, tab, grade");
   }
   return 0;
 }
