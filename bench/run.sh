@@ -34,7 +34,8 @@ cmake -S "$root" -B "$root/build/bench" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$root/build/bench" --target zhjegy >/dev/null
 zhjegy="$root/build/bench/bin/zhjegy"
 cc -O2 -o "$work/floor" "$root/bench/floor.c"
-c++ -O2 -static -o "$work/floor_streams" "$root/bench/floor_streams.cpp"
+# Both floors link the C and C++ libraries dynamically, as zhjegy does.
+c++ -O2 -o "$work/floor_streams" "$root/bench/floor_streams.cpp"
 
 programs=(zhjegy floor floor_streams peer)
 command_of() {
