@@ -282,13 +282,14 @@ TEST(EndToEndTest, SummaryThatCannotBeWrittenChangesNothing) {
   struct {
     const char* name;
     const char* redirect;  // Applied by the shell to the program's output.
+    const char* device;    // A device the case needs, or null.
   } const cases[] = {
-      {"StandardOutputClosed", ">&-"},
-      {"StandardOutputOnAFullDisk", ">/dev/full"},
+      {"StandardOutputClosed", ">&-", nullptr},
+      {"StandardOutputOnAFullDisk", ">/dev/full", "/dev/full"},
   };
   for (const auto& c : cases) {
-    if (c.redirect == std::string(">/dev/full") && !fs::exists("/dev/full")) {
-      continue;  // This system has no /dev/full.
+    if (c.device != nullptr && !fs::exists(c.device)) {
+      continue;  // This system lacks the device.
     }
     TempDir dir;
     WriteFile(dir / "t1.txt", "A 50\nB 20\nC 30\n");
