@@ -12,17 +12,13 @@ void Felsorolo::Next() { x.Read(sx, dx); }
 
 bool Felsorolo::End() const { return sx == abnorm; }
 
-ZHjegy Felsorolo::Current() const {
-  ZHjegy sv{dx.Neptun, 0};
-  const int32_t j = Osszpont(dx.Pontok) / 10;
-  if (j <= 1) {
-    sv.Jegy = 1;
-  } else if (j > 4) {
-    sv.Jegy = 5;
-  } else {
-    sv.Jegy = j;
-  }
-  return sv;
+ZHjegy Felsorolo::Current() const { return ZHjegy{dx.Neptun, Jegy(dx.Pontok)}; }
+
+int32_t Felsorolo::Jegy(const std::vector<int32_t>& pontok) {
+  const int32_t j = Osszpont(pontok) / 10;
+  if (j <= 1) return 1;
+  if (j > 4) return 5;
+  return j;
 }
 
 void Felsorolo::Lezar() { x.Zar(); }

@@ -46,6 +46,10 @@ class Felsorolo {
   /// Closes the input file. The enumerator is not used afterwards.
   void Lezar();
 
+  /// The grade of a student with the points `pontok`, as Current() gives
+  /// it.
+  static int32_t Jegy(const std::vector<int32_t>& pontok);
+
  protected:
   /// The total of `v`, 0 when empty. The sum is exact; a total beyond the
   /// 32-bit range is clamped to its nearer end, so it still grades right.

@@ -83,10 +83,11 @@ constexpr int kCtrlZ = 0x1a;
 
 // Looks at the start of the next line without reading it: true when the
 // data is over there, at the end of the file, at a Ctrl-Z or at an empty
-// line. An empty line is taken, its line end included; a CR that does not
-// end an empty line is taken too, which changes nothing, as it is
-// whitespace before the code.
-bool AtEndOfData(std::streambuf& sb) {
+// line; `empty_line` then tells the last from the others. An empty line is
+// taken, its line end included; a CR that does not end an empty line is
+// taken too, which changes nothing, as it is whitespace before the code.
+bool AtEndOfData(std::streambuf& sb, bool& empty_line) {
+  empty_line = false;
   int c = sb.sgetc();
   if (!kStreamReadsTextMode) {
     if (c == kCtrlZ) return true;
@@ -99,6 +100,7 @@ bool AtEndOfData(std::streambuf& sb) {
   if (c == kEof) return true;
   if (c != '\n') return false;
   sb.sbumpc();
+  empty_line = true;
   return true;
 }
 
@@ -121,7 +123,29 @@ void Infile::Nyit(std::string fn) {
   if (f.fail()) Hiba();
 }
 
+bool Infile::Megnyit(const std::filesystem::path& fn) {
+  // The same rules as Nyit(); the path keeps every character of the name.
+  std::error_code ec;
+  if (std::filesystem::is_directory(fn, ec)) return false;
+  f.open(fn);
+  return !f.fail();
+}
+
 void Infile::Read(Statusz& sf, Hallg& df) {
+  if (!Olvas(sf, df, nullptr)) Hiba();
+}
+
+bool Infile::Read(Statusz& sf, Hallg& df, Sor& s) {
+  s.Szoveg.clear();
+  s.Kod = 0;
+  s.Maradek = 0;
+  s.Tapadt.clear();
+  s.Vege = false;
+  s.Utf16 = false;
+  return Olvas(sf, df, &s);
+}
+
+bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
   // The buffer that the stream reads from; `>>` and getline use the same.
   std::streambuf& sb = *static_cast<std::istream&>(f).rdbuf();
   // Only the file's first line can start with a byte-order mark, and only
@@ -137,24 +161,29 @@ void Infile::Read(Statusz& sf, Hallg& df) {
     // `df` is left alone at the end of the data, so the end must be found
     // before anything is read into it. After the last line, or a Ctrl-Z,
     // the stream is at its end and nothing more is read.
-    if (f.eof() || AtEndOfData(sb)) {
+    bool empty_line = false;
+    if (f.eof() || AtEndOfData(sb, empty_line)) {
       sf = abnorm;
-      return;
+      if (s != nullptr) s->Vege = !empty_line;
+      return true;
     }
   } catch (const std::ios_base::failure&) {
     // The stream's buffer reports a failed read of the file this way.
-    Hiba();
+    return false;
   }
   // The line is a record. It is read into the code's own string, whose room
   // is kept from line to line, and the code is cut out of it at the end.
   std::string& sor = df.Neptun;
   std::getline(f, sor);
   // A failed read of the file is not the end of the data.
-  if (f.bad()) Hiba();
+  if (f.bad()) return false;
   // A file in UTF-16 holds two bytes a character and is no class list.
   // The mark is looked for in the line read, so that nothing has to be put
   // back into the stream, which a pipe cannot always take.
-  if (at_mark && StartsWithUtf16Mark(sor)) Hiba();
+  if (at_mark && StartsWithUtf16Mark(sor)) {
+    if (s != nullptr) s->Utf16 = true;
+    return false;
+  }
   sf = norm;
   if (!kStreamReadsTextMode) {
     // A Ctrl-Z ends the line and the file; what stands after it is not data.
@@ -177,11 +206,32 @@ void Infile::Read(Statusz& sf, Hallg& df) {
   df.Pontok.clear();
   int32_t tmp;
   // A string's characters are followed by a null, as ParsePoint needs.
-  while (ParsePoint(p, tmp)) df.Pontok.push_back(tmp);
+  if (s == nullptr) {
+    while (ParsePoint(p, tmp)) df.Pontok.push_back(tmp);
+  } else {
+    // The same loop, noting where each point starts.
+    for (;;) {
+      const char* const at = p;
+      if (!ParsePoint(p, tmp)) {
+        // What stops the points starts after the whitespace before it.
+        const char* q = at;
+        while (q != end && IsSpace(*q)) ++q;
+        s->Maradek = static_cast<std::size_t>(q - begin);
+        break;
+      }
+      df.Pontok.push_back(tmp);
+      // No whitespace before it: the point is glued to the one before.
+      if (!IsSpace(*at))
+        s->Tapadt.push_back(static_cast<std::size_t>(at - begin));
+    }
+    s->Szoveg = sor;
+    s->Kod = static_cast<std::size_t>(code - begin);
+  }
   // A line of whitespace alone leaves an empty code: a line's code always
   // comes from that line.
   sor.resize(static_cast<std::size_t>(code_end - begin));
   sor.erase(0, static_cast<std::size_t>(code - begin));
+  return true;
 }
 
 void Infile::Zar() { f.close(); }

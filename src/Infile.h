@@ -3,7 +3,9 @@
 #ifndef ZHJEGY_SRC_INFILE_H_
 #define ZHJEGY_SRC_INFILE_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,29 @@ enum Statusz { norm = 0, abnorm = 1 };
 struct Hallg {
   std::string Neptun;           ///< The student's code, the line's first token.
   std::vector<int32_t> Pontok;  ///< The points, in the order of the line.
+};
+
+/// What a read found beyond the record, for a program that explains to the
+/// teacher how each line was read (the checker). Offsets count bytes of
+/// `Szoveg`.
+struct Sor {
+  /// The line as read: without its line end, cut at a Ctrl-Z. Empty when
+  /// the read found no record.
+  std::string Szoveg;
+  std::size_t Kod = 0;      ///< Where the code starts.
+  std::size_t Maradek = 0;  ///< Where the first token that is no point
+                            ///< starts; the size of `Szoveg` when every
+                            ///< token after the code was a point.
+  /// Where each point starts that follows the one before it directly, with
+  /// no whitespace between (the -5 of `10-5`).
+  std::vector<std::size_t> Tapadt;
+  /// When the read found no record: true at the end of the file (or at a
+  /// Ctrl-Z), false at an empty line, after which reading goes on with the
+  /// line after it.
+  bool Vege = false;
+  /// When the read failed: true when the file starts with a UTF-16
+  /// byte-order mark, false when reading the file failed.
+  bool Utf16 = false;
 };
 
 /// The input file of student records, one record per line.
@@ -39,6 +64,11 @@ class Infile {
   /// does.
   void Nyit(std::string fn);
 
+  /// Opens the file at `fn` as Nyit() does, but returns false where Nyit()
+  /// would end the process. The path may hold any character the system
+  /// allows in a file name (Windows: any UTF-16 name).
+  bool Megnyit(const std::filesystem::path& fn);
+
   /// Reads the next line.
   /// REQUIRES: Nyit() has succeeded and Zar() has not been called.
   /// On a non-empty line: `sf` is `norm` and `df` holds that line's record;
@@ -54,6 +84,13 @@ class Infile {
   ///   by the first call, from the first line.
   void Read(Statusz& sf, Hallg& df);
 
+  /// Reads the next line exactly as Read(sf, df) does, and tells in `s`
+  /// how it was read. Where Read(sf, df) would end the process, returns
+  /// false instead (`s.Utf16` says why); returns true otherwise.
+  /// After an empty line (`sf` is `abnorm` and `s.Vege` false), a further
+  /// call reads the line after it.
+  bool Read(Statusz& sf, Hallg& df, Sor& s);
+
   /// Closes the file.
   void Zar();
 
@@ -65,6 +102,11 @@ class Infile {
  protected:
   std::ifstream f;
   bool el = true;  // No line has been read yet: the next is the first.
+
+ private:
+  // The one reading step behind both Read()s: fills `s` when it is given.
+  // Returns false when the input cannot be read.
+  bool Olvas(Statusz& sf, Hallg& df, Sor* s);
 };
 
 #endif  // ZHJEGY_SRC_INFILE_H_
