@@ -355,49 +355,61 @@ TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
 }
 
 // Explorer shows a program's version resource under Properties, Details;
-// it is the only place where a user of zhjegy.exe sees which version it is.
-TEST(EndToEndTest, WindowsProgramCarriesItsVersion) {
+// it is the only place where a user of zhjegy.exe and zhjegy-ellenor.exe
+// sees which version it is.
+TEST(EndToEndTest, WindowsProgramsCarryTheirVersion) {
 #ifndef _WIN32
   GTEST_SKIP() << "version resources are part of Windows programs only";
 #else
-  const std::wstring program = zhjegy_test::ProgramPath().wstring();
-  DWORD unused = 0;
-  const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &unused);
-  ASSERT_GT(size, 0u) << "zhjegy.exe has no version resource";
-  std::vector<char> info(size);
-  ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, info.data()));
-
-  VS_FIXEDFILEINFO* fixed = nullptr;
-  UINT len = 0;
-  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\",
-                             reinterpret_cast<void**>(&fixed), &len));
-  const std::string version =
-      std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
-      std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
-      std::to_string(HIWORD(fixed->dwFileVersionLS));
-  EXPECT_EQ(version, ZHJEGY_VERSION);
-
-  const auto text = [&](const wchar_t* name) {
-    const std::wstring key =
-        std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
-    wchar_t* value = nullptr;
-    UINT chars = 0;
-    if (!VerQueryValueW(info.data(), key.c_str(),
-                        reinterpret_cast<void**>(&value), &chars)) {
-      return std::string("(missing)");
-    }
-    // The values are ASCII.
-    std::string narrow;
-    for (const wchar_t* c = value; *c != L'\0'; ++c) {
-      narrow += static_cast<char>(*c);
-    }
-    return narrow;
+  const struct {
+    std::filesystem::path program;
+    const char* name;
+    const char* description;
+  } programs[] = {
+      {zhjegy_test::ProgramPath(), "zhjegy.exe", ZHJEGY_DESCRIPTION},
+      {zhjegy_test::CheckerPath(), "zhjegy-ellenor.exe",
+       ZHJEGY_CHECKER_DESCRIPTION},
   };
-  EXPECT_EQ(text(L"ProductName"), "zhjegy");
-  EXPECT_EQ(text(L"ProductVersion"), ZHJEGY_VERSION);
-  EXPECT_EQ(text(L"FileVersion"), ZHJEGY_VERSION);
-  EXPECT_EQ(text(L"FileDescription"), ZHJEGY_DESCRIPTION);
-  EXPECT_EQ(text(L"OriginalFilename"), "zhjegy.exe");
+  for (const auto& p : programs) {
+    const std::wstring program = p.program.wstring();
+    DWORD unused = 0;
+    const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &unused);
+    ASSERT_GT(size, 0u) << p.name << " has no version resource";
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, info.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT len = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\",
+                               reinterpret_cast<void**>(&fixed), &len));
+    const std::string version =
+        std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
+        std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
+        std::to_string(HIWORD(fixed->dwFileVersionLS));
+    EXPECT_EQ(version, ZHJEGY_VERSION) << p.name;
+
+    const auto text = [&](const wchar_t* name) {
+      const std::wstring key =
+          std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+      wchar_t* value = nullptr;
+      UINT chars = 0;
+      if (!VerQueryValueW(info.data(), key.c_str(),
+                          reinterpret_cast<void**>(&value), &chars)) {
+        return std::string("(missing)");
+      }
+      // The values are ASCII.
+      std::string narrow;
+      for (const wchar_t* c = value; *c != L'\0'; ++c) {
+        narrow += static_cast<char>(*c);
+      }
+      return narrow;
+    };
+    EXPECT_EQ(text(L"ProductName"), "zhjegy") << p.name;
+    EXPECT_EQ(text(L"ProductVersion"), ZHJEGY_VERSION) << p.name;
+    EXPECT_EQ(text(L"FileVersion"), ZHJEGY_VERSION) << p.name;
+    EXPECT_EQ(text(L"FileDescription"), p.description) << p.name;
+    EXPECT_EQ(text(L"OriginalFilename"), p.name);
+  }
 #endif
 }
 

@@ -19,6 +19,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+
+extern char** environ;  // The environment, which POSIX programs inherit.
 #endif
 
 namespace fs = std::filesystem;
@@ -89,6 +91,14 @@ fs::path ProgramPath() {
 #endif
 }
 
+fs::path CheckerPath() {
+#ifdef _WIN32
+  return ProgramPath().parent_path() / "zhjegy-ellenor.exe";
+#else
+  return ZHJEGY_CHECKER;
+#endif
+}
+
 #ifdef _WIN32
 
 namespace {
@@ -128,6 +138,14 @@ RunResult RunZhjegy(
     const fs::path& dir, const std::vector<std::string>& args,
     long long /*address_space_limit: not on Windows*/,
     const std::vector<std::string>& /*wrapper: not on Windows*/) {
+  std::vector<fs::path> paths;
+  for (const std::string& a : args) paths.emplace_back(a);
+  return RunProgram(ProgramPath(), dir, paths);
+}
+
+RunResult RunProgram(const fs::path& program, const fs::path& dir,
+                     const std::vector<fs::path>& args,
+                     const std::vector<std::string>& /*env: POSIX only*/) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
@@ -135,22 +153,24 @@ RunResult RunZhjegy(
   {
     HANDLE out = OpenForChild(out_path);
     HANDLE err = OpenForChild(err_path);
+    SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
+    HANDLE nul = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ, &sa,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     STARTUPINFOW si{};
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = nullptr;
+    si.hStdInput = nul;
     si.hStdOutput = out;
     si.hStdError = err;
     PROCESS_INFORMATION pi{};
-    std::wstring cmd = Quote(ProgramPath().wstring());
-    for (const std::string& a : args) {
-      cmd += L" " + Quote(fs::path(a).wstring());
-    }
+    std::wstring cmd = Quote(program.wstring());
+    for (const fs::path& a : args) cmd += L" " + Quote(a.wstring());
     std::wstring cwd = dir.wstring();
-    BOOL ok = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, TRUE, 0,
-                             nullptr, cwd.c_str(), &si, &pi);
+    BOOL ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr,
+                             TRUE, 0, nullptr, cwd.c_str(), &si, &pi);
     CloseHandle(out);
     CloseHandle(err);
+    if (nul != INVALID_HANDLE_VALUE) CloseHandle(nul);
     if (!ok) throw std::runtime_error("CreateProcessW failed");
     WaitForSingleObject(pi.hProcess, INFINITE);
     DWORD code = 0;
@@ -170,13 +190,34 @@ fs::path FindProgram(const std::string& /*name*/) { return {}; }
 
 #else
 
-RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
-                    long long address_space_limit,
-                    const std::vector<std::string>& wrapper) {
+namespace {
+
+// Runs `program_path` as RunZhjegy and RunProgram say.
+RunResult Run(const fs::path& program_path, const fs::path& dir,
+              const std::vector<std::string>& args,
+              long long address_space_limit,
+              const std::vector<std::string>& wrapper,
+              const std::vector<std::string>& env_settings) {
   TempDir capture;
   const fs::path out_path = capture / "stdout";
   const fs::path err_path = capture / "stderr";
-  const std::string program = ProgramPath().string();
+  const std::string program = program_path.string();
+  // The environment: this process's, with the settings put in.
+  std::vector<std::string> env_strings;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    bool replaced = false;
+    for (const std::string& setting : env_settings) {
+      const std::string name = setting.substr(0, setting.find('=') + 1);
+      replaced = replaced || entry.compare(0, name.size(), name) == 0;
+    }
+    if (!replaced) env_strings.push_back(entry);
+  }
+  env_strings.insert(env_strings.end(), env_settings.begin(),
+                     env_settings.end());
+  std::vector<char*> envp;
+  for (std::string& e : env_strings) envp.push_back(e.data());
+  envp.push_back(nullptr);
   std::vector<char*> argv;
   for (const std::string& w : wrapper)
     argv.push_back(const_cast<char*>(w.c_str()));
@@ -199,7 +240,7 @@ RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
         (address_space_limit > 0 && setrlimit(RLIMIT_AS, &limit) != 0)) {
       _exit(127);
     }
-    execv(argv[0], argv.data());
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   int wstatus = 0;
@@ -216,6 +257,22 @@ RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
   r.out = ReadFile(out_path);
   r.err = ReadFile(err_path);
   return r;
+}
+
+}  // namespace
+
+RunResult RunZhjegy(const fs::path& dir, const std::vector<std::string>& args,
+                    long long address_space_limit,
+                    const std::vector<std::string>& wrapper) {
+  return Run(ProgramPath(), dir, args, address_space_limit, wrapper, {});
+}
+
+RunResult RunProgram(const fs::path& program, const fs::path& dir,
+                     const std::vector<fs::path>& args,
+                     const std::vector<std::string>& env) {
+  std::vector<std::string> strings;
+  for (const fs::path& a : args) strings.push_back(a.string());
+  return Run(program, dir, strings, 0, {}, env);
 }
 
 bool AddressSpaceLimitHolds() {

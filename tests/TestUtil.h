@@ -77,6 +77,18 @@ struct RunResult {
 /// The zhjegy executable that the build made.
 std::filesystem::path ProgramPath();
 
+/// The checker, zhjegy-ellenor, that the build made beside zhjegy.
+std::filesystem::path CheckerPath();
+
+/// Runs `program` with `dir` as its working directory and `args` as its
+/// arguments (paths keep every character of their names, on Windows too),
+/// its standard input empty and its output taken. `env` (POSIX only) holds
+/// NAME=VALUE settings added to the environment for it.
+RunResult RunProgram(const std::filesystem::path& program,
+                     const std::filesystem::path& dir,
+                     const std::vector<std::filesystem::path>& args = {},
+                     const std::vector<std::string>& env = {});
+
 /// Runs the zhjegy executable that the build made, with `dir` as its
 /// working directory and `args` as its arguments. A positive
 /// `address_space_limit` (bytes; honoured on Linux and other POSIX systems
