@@ -73,7 +73,8 @@ class Screen {
   void WaitForEnter(const std::string& prompt);
 
  private:
-  bool console_ = false;  // Standard output is a Windows console.
+  // Standard output is a Windows console; other systems have no use for it.
+  [[maybe_unused]] bool console_ = false;
 };
 
 }  // namespace ellenor

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the program's classes as the input file and
 // checks, on every input, what must hold whatever the file holds: Infile
 // finds the records of the tests' reference (stream extraction on the lines
-// as Windows text mode reads them); Felsorolo, driven by a loop like the
-// program's, grades each one by its true total; and Outfile writes each
+// as Windows text mode reads them), and so does the checker's reading
+// through it; the checker's checks run on it; Felsorolo, driven by a loop like
+// the program's, grades each one by its true total; and Outfile writes each
 // result as its line. The program's own loop in main.cpp and its summary
 // are not run here; the end-to-end tests run them.
 
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Checker.h"
 #include "Felsorolo.h"
 #include "Infile.h"
 #include "Outfile.h"
@@ -103,6 +105,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(st == abnorm,
           "the data ends at the first empty line, a Ctrl-Z or the end");
     in.Zar();
+  }
+
+  // The checker's reading: the same records, through the same step, with
+  // where each line's points stop; and the checker's own checks, which
+  // must hold on any input too.
+  {
+    Infile in;
+    Check(in.Megnyit(path), "the checker opens what zhjegy opens");
+    Hallg h;
+    Statusz st = norm;
+    Sor s;
+    for (const Record& want : expected) {
+      Check(in.Read(st, h, s), "the checker reads what zhjegy reads");
+      Check(st == norm, "the checker sees every record");
+      Check(h.Neptun == want.code && h.Pontok == want.points,
+            "the checker's records are zhjegy's");
+      Check(s.Kod <= s.Szoveg.size() && s.Maradek <= s.Szoveg.size(),
+            "the offsets stand inside the line");
+    }
+    Check(in.Read(st, h, s) && st == abnorm,
+          "the checker's class ends where zhjegy's does");
+    in.Zar();
+    const ellenor::Result r = ellenor::Check(path);
+    Check(r.refusal == ellenor::Refusal::kNone, "the checker refuses nothing");
+    Check(r.students == expected.size(), "the checker counts every student");
   }
 
   // The grading loop: one result per record, graded by the true total and

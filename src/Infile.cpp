@@ -85,13 +85,16 @@ constexpr int kCtrlZ = 0x1a;
 // data is over there, at the end of the file, at a Ctrl-Z or at an empty
 // line; `empty_line` then tells the last from the others. An empty line is
 // taken, its line end included; a CR that does not end an empty line is
-// taken too, which changes nothing, as it is whitespace before the code.
-bool AtEndOfData(std::streambuf& sb, bool& empty_line) {
+// taken too, which changes nothing, as it is whitespace before the code
+// (`took_cr` tells it was).
+bool AtEndOfData(std::streambuf& sb, bool& empty_line, bool& took_cr) {
   empty_line = false;
+  took_cr = false;
   int c = sb.sgetc();
   if (!kStreamReadsTextMode) {
     if (c == kCtrlZ) return true;
     if (c == '\r') {
+      took_cr = true;
       c = sb.snextc();
       // A CR before the end of the file or a Ctrl-Z is a line of its own.
       if (c != '\n') return false;
@@ -152,6 +155,7 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
   // when it starts at the file's first byte: a CR that AtEndOfData takes
   // before it is whitespace, and the mark would then stand inside the line.
   bool at_mark = false;
+  bool took_cr = false;  // A CR before the line, taken as whitespace.
   try {
     if (el) {
       el = false;
@@ -162,7 +166,7 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
     // before anything is read into it. After the last line, or a Ctrl-Z,
     // the stream is at its end and nothing more is read.
     bool empty_line = false;
-    if (f.eof() || AtEndOfData(sb, empty_line)) {
+    if (f.eof() || AtEndOfData(sb, empty_line, took_cr)) {
       sf = abnorm;
       if (s != nullptr) s->Vege = !empty_line;
       return true;
@@ -226,6 +230,23 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
     }
     s->Szoveg = sor;
     s->Kod = static_cast<std::size_t>(code - begin);
+    if (took_cr) {
+      // The CR taken before the line is part of it.
+      s->Szoveg.insert(0, 1, '\r');
+      ++s->Kod;
+      ++s->Maradek;
+      for (std::size_t& at : s->Tapadt) ++at;
+    }
+    // The line as Windows text mode hands it over: the CR of a CR LF is
+    // part of the line end. (A CR before the end of the file or a Ctrl-Z
+    // is not.)
+    if (!kStreamReadsTextMode && !f.eof() && !s->Szoveg.empty() &&
+        s->Szoveg.back() == '\r') {
+      s->Szoveg.pop_back();
+      // Only whitespace stood there, the CR included.
+      if (s->Kod > s->Szoveg.size()) s->Kod = s->Szoveg.size();
+      if (s->Maradek > s->Szoveg.size()) s->Maradek = s->Szoveg.size();
+    }
   }
   // A line of whitespace alone leaves an empty code: a line's code always
   // comes from that line.

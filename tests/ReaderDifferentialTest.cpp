@@ -4,9 +4,12 @@
 // the line. (A CR before the line end needs no care here: it is whitespace
 // to `>>` as to the reader.)
 
+#include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Infile.h"
@@ -72,7 +75,8 @@ std::string RandomLine(std::mt19937& gen) {
   }
 }
 
-TEST(ReaderDifferentialTest, AgreesWithStreamExtraction) {
+// Lines made of the pieces, each ended by a line feed, and those bytes.
+std::pair<std::vector<std::string>, std::string> RandomFile() {
   std::mt19937 gen(81);  // Fixed: every run checks the same lines.
   std::vector<std::string> lines;
   std::string bytes;
@@ -80,6 +84,11 @@ TEST(ReaderDifferentialTest, AgreesWithStreamExtraction) {
     lines.push_back(RandomLine(gen));
     bytes += lines.back() + "\n";
   }
+  return {lines, bytes};
+}
+
+TEST(ReaderDifferentialTest, AgreesWithStreamExtraction) {
+  const auto [lines, bytes] = RandomFile();
   TempDir dir;
   WriteFile(dir / "t1.txt", bytes);
 
@@ -96,6 +105,49 @@ TEST(ReaderDifferentialTest, AgreesWithStreamExtraction) {
   }
   in.Read(st, h);
   EXPECT_EQ(st, abnorm);
+  in.Zar();
+}
+
+// The checker reads through the same step, which also tells where the code
+// and the points stand: its records are stream extraction's too, the text
+// before where the points stop holds every point, and a point glued to the
+// one before it starts with a sign right after a digit.
+TEST(ReaderDifferentialTest, CheckersReadingAgreesWithStreamExtraction) {
+  const auto [lines, bytes] = RandomFile();
+  TempDir dir;
+  WriteFile(dir / "t1.txt", bytes);
+
+  Infile in;
+  ASSERT_TRUE(in.Megnyit(dir / "t1.txt"));
+  Hallg h;
+  Statusz st;
+  Sor s;
+  for (const std::string& line : lines) {
+    ASSERT_TRUE(in.Read(st, h, s));
+    const std::string shown = testing::PrintToString(line);
+    ASSERT_EQ(st, norm) << shown;
+    const Record want = StreamExtraction(line);
+    ASSERT_EQ(h.Neptun, want.code) << shown;
+    ASSERT_EQ(h.Pontok, want.points) << shown;
+    // A CR before the line feed belongs to the line end.
+    const bool cr_lf = !line.empty() && line.back() == '\r';
+    ASSERT_EQ(s.Szoveg, cr_lf ? line.substr(0, line.size() - 1) : line)
+        << shown;
+    ASSERT_EQ(s.Szoveg.compare(s.Kod, h.Neptun.size(), h.Neptun), 0) << shown;
+    ASSERT_LE(s.Maradek, s.Szoveg.size()) << shown;
+    ASSERT_EQ(StreamExtraction(s.Szoveg.substr(0, s.Maradek)).points,
+              want.points)
+        << shown;
+    for (std::size_t at : s.Tapadt) {
+      ASSERT_TRUE(at > 0 && at < s.Szoveg.size()) << shown;
+      ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(s.Szoveg[at - 1])))
+          << shown;
+      ASSERT_TRUE(s.Szoveg[at] == '-' || s.Szoveg[at] == '+') << shown;
+    }
+  }
+  ASSERT_TRUE(in.Read(st, h, s));
+  EXPECT_EQ(st, abnorm);
+  EXPECT_TRUE(s.Vege);
   in.Zar();
 }
 
