@@ -12,6 +12,16 @@
 #include <string>
 #include <system_error>
 
+// The innermost step of the reader is put in line in both of its readings
+// (zhjegy's, and the checker's), whatever the compiler would weigh.
+#if defined(__GNUC__)
+#define ZHJEGY_ALWAYS_INLINE [[gnu::always_inline]] inline
+#elif defined(_MSC_VER)
+#define ZHJEGY_ALWAYS_INLINE __forceinline
+#else
+#define ZHJEGY_ALWAYS_INLINE inline
+#endif
+
 namespace {
 
 // Exit status when the input file cannot be opened or read.
@@ -50,7 +60,7 @@ constexpr int kEof = std::char_traits<char>::eof();
 // is then ignored.
 // REQUIRES: `p` points into a null-terminated string. The terminating null
 // is neither whitespace nor a sign nor a digit, so every scan stops there.
-bool ParsePoint(const char*& p, int32_t& out) {
+ZHJEGY_ALWAYS_INLINE bool ParsePoint(const char*& p, int32_t& out) {
   while (IsSpace(*p)) ++p;
   const bool negative = *p == '-';
   if (*p == '-' || *p == '+') ++p;
@@ -135,7 +145,7 @@ bool Infile::Megnyit(const std::filesystem::path& fn) {
 }
 
 void Infile::Read(Statusz& sf, Hallg& df) {
-  if (!Olvas(sf, df, nullptr)) Hiba();
+  if (!Olvas<false>(sf, df, nullptr)) Hiba();
 }
 
 bool Infile::Read(Statusz& sf, Hallg& df, Sor& s) {
@@ -145,9 +155,10 @@ bool Infile::Read(Statusz& sf, Hallg& df, Sor& s) {
   s.Tapadt.clear();
   s.Vege = false;
   s.Utf16 = false;
-  return Olvas(sf, df, &s);
+  return Olvas<true>(sf, df, &s);
 }
 
+template <bool kSor>
 bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
   // The buffer that the stream reads from; `>>` and getline use the same.
   std::streambuf& sb = *static_cast<std::istream&>(f).rdbuf();
@@ -168,7 +179,7 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
     bool empty_line = false;
     if (f.eof() || AtEndOfData(sb, empty_line, took_cr)) {
       sf = abnorm;
-      if (s != nullptr) s->Vege = !empty_line;
+      if constexpr (kSor) s->Vege = !empty_line;
       return true;
     }
   } catch (const std::ios_base::failure&) {
@@ -185,7 +196,7 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
   // The mark is looked for in the line read, so that nothing has to be put
   // back into the stream, which a pipe cannot always take.
   if (at_mark && StartsWithUtf16Mark(sor)) {
-    if (s != nullptr) s->Utf16 = true;
+    if constexpr (kSor) s->Utf16 = true;
     return false;
   }
   sf = norm;
@@ -210,24 +221,26 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
   df.Pontok.clear();
   int32_t tmp;
   // A string's characters are followed by a null, as ParsePoint needs.
-  if (s == nullptr) {
-    while (ParsePoint(p, tmp)) df.Pontok.push_back(tmp);
-  } else {
-    // The same loop, noting where each point starts.
-    for (;;) {
-      const char* const at = p;
-      if (!ParsePoint(p, tmp)) {
+  // One loop for both readers, so that ParsePoint has one caller and is
+  // put in line.
+  for (;;) {
+    const char* const at = p;
+    if (!ParsePoint(p, tmp)) {
+      if constexpr (kSor) {
         // What stops the points starts after the whitespace before it.
         const char* q = at;
         while (q != end && IsSpace(*q)) ++q;
         s->Maradek = static_cast<std::size_t>(q - begin);
-        break;
       }
-      df.Pontok.push_back(tmp);
-      // No whitespace before it: the point is glued to the one before.
-      if (!IsSpace(*at))
-        s->Tapadt.push_back(static_cast<std::size_t>(at - begin));
+      break;
     }
+    df.Pontok.push_back(tmp);
+    // No whitespace before it: the point is glued to the one before.
+    if (kSor && !IsSpace(*at)) {
+      s->Tapadt.push_back(static_cast<std::size_t>(at - begin));
+    }
+  }
+  if constexpr (kSor) {
     s->Szoveg = sor;
     s->Kod = static_cast<std::size_t>(code - begin);
     if (took_cr) {

@@ -104,8 +104,10 @@ class Infile {
   bool el = true;  // No line has been read yet: the next is the first.
 
  private:
-  // The one reading step behind both Read()s: fills `s` when it is given.
-  // Returns false when the input cannot be read.
+  // The one reading step behind both Read()s: fills `s` when kSor is
+  // true (`s` is null otherwise). Returns false when the input cannot be
+  // read. zhjegy's own Read() is made without a single test for `s`.
+  template <bool kSor>
   bool Olvas(Statusz& sf, Hallg& df, Sor* s);
 };
 
