@@ -10,7 +10,7 @@
 #   CPACK_ZHJEGY_FALLBACK_EPOCH.
 # - The files go in in byte order of their paths, with no entries of their
 #   own for folders.
-# - The program is mode 755, every other file 644.
+# - The programs are mode 755, every other file 644.
 # - Info-ZIP's zip stores no extra fields (-X: no owner, no access or
 #   change time), and its times are taken in UTC.
 
@@ -51,7 +51,7 @@ string(TIMESTAMP stamp "%Y%m%d%H%M.%S" UTC)
 file(GLOB_RECURSE files RELATIVE "${staging}" "${staging}/*")
 list(SORT files)
 foreach(f IN LISTS files)
-  if(f STREQUAL CPACK_ZHJEGY_PROGRAM)
+  if(f IN_LIST CPACK_ZHJEGY_PROGRAMS)
     file(CHMOD "${staging}/${f}" PERMISSIONS OWNER_READ OWNER_WRITE
          OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   else()
