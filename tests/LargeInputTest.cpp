@@ -104,6 +104,40 @@ TEST(LargeInputTest, MemoryDoesNotGrowWithTheClass) {
 #endif
 }
 
+// The checker keeps a note of every distinct code, and of nothing else that
+// grows with the class: here a thousand times the lines, each with a
+// warning, over the same hundred codes.
+TEST(LargeInputTest, CheckersMemoryGrowsWithTheDistinctCodesAlone) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "peak memory is measured on POSIX systems only (wait4)";
+#elif ZHJEGY_UNDER_ASAN
+  GTEST_SKIP() << "under AddressSanitizer the peak is the sanitizer's";
+#else
+  const auto make = [](int n) {
+    std::string input;
+    for (int i = 0; i < n; ++i) {
+      input += "K" + std::to_string(i % 100) + " 10,5 20 30\n";
+    }
+    return input;
+  };
+  TempDir small;
+  WriteFile(small / "t1.txt", make(1'000));
+  TempDir large;
+  WriteFile(large / "t1.txt", make(1'000'000));
+  const std::vector<std::string> env = {"LC_ALL=C"};
+  RunResult r_small = zhjegy_test::RunProgram(zhjegy_test::CheckerPath(),
+                                              small.path(), {}, env);
+  RunResult r_large = zhjegy_test::RunProgram(zhjegy_test::CheckerPath(),
+                                              large.path(), {}, env);
+  ASSERT_EQ(r_small.status, 3);  // Warned, and graded.
+  ASSERT_EQ(r_large.status, 3);
+  ASSERT_GT(r_small.peak_kib, 0);
+  EXPECT_LE(r_large.peak_kib, r_small.peak_kib + 512)
+      << "1000 lines: " << r_small.peak_kib
+      << " KiB, 1000000 lines: " << r_large.peak_kib << " KiB";
+#endif
+}
+
 // A record that does not fit into memory is an input that cannot be read:
 // "Hibas fajl", status 1, no summary, and the results before it stay.
 TEST(LargeInputTest, RecordTooLargeForMemoryFailsWithStatus1) {
