@@ -33,7 +33,7 @@ trap 'rm -rf "$work"' EXIT
 
 # Release build of the program alone, and the floor.
 cmake -S "$root" -B "$root/build/bench" -DCMAKE_BUILD_TYPE=Release \
-  -DZHJEGY_BUILD_TESTS=OFF >/dev/null
+  -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build/bench" --target zhjegy zhjegy-ellenor >/dev/null
 zhjegy="$root/build/bench/bin/zhjegy"
 checker="$root/build/bench/bin/zhjegy-ellenor"

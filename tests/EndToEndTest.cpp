@@ -356,7 +356,9 @@ TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
 
 // Explorer shows a program's version resource under Properties, Details;
 // it is the only place where a user of zhjegy.exe and zhjegy-ellenor.exe
-// sees which version it is.
+// sees which version it is, and whose it is. The manifest tells Windows the
+// programs need no more rights than the user's and are made for its
+// versions from 7 to 11.
 TEST(EndToEndTest, WindowsProgramsCarryTheirVersion) {
 #ifndef _WIN32
   GTEST_SKIP() << "version resources are part of Windows programs only";
@@ -409,6 +411,29 @@ TEST(EndToEndTest, WindowsProgramsCarryTheirVersion) {
     EXPECT_EQ(text(L"FileVersion"), ZHJEGY_VERSION) << p.name;
     EXPECT_EQ(text(L"FileDescription"), p.description) << p.name;
     EXPECT_EQ(text(L"OriginalFilename"), p.name);
+    EXPECT_EQ(text(L"LegalCopyright"), ZHJEGY_COPYRIGHT) << p.name;
+
+    // The application manifest: resource 1 of type RT_MANIFEST.
+    HMODULE image = LoadLibraryExW(
+        program.c_str(), nullptr,
+        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(image, nullptr) << p.name;
+    HRSRC res = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(res, nullptr) << p.name << " has no manifest";
+    const char* bytes =
+        static_cast<const char*>(LockResource(LoadResource(image, res)));
+    const std::string manifest(bytes, SizeofResource(image, res));
+    FreeLibrary(image);
+    EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos)
+        << p.name;
+    // Windows 7, and Windows 10 and 11.
+    EXPECT_NE(manifest.find("{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"),
+              std::string::npos)
+        << p.name;
+    EXPECT_NE(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"),
+              std::string::npos)
+        << p.name;
+    EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos) << p.name;
   }
 #endif
 }
