@@ -120,6 +120,21 @@ TEST(CheckerEndToEndTest, FileOfAnotherNameIsCheckedNotGraded) {
   }
 }
 
+// Windows takes file names in any letter case, so T1.TXT there is the
+// t1.txt that zhjegy opens; elsewhere it is another file.
+TEST(CheckerEndToEndTest, T1InCapitalsIsGradedOnWindowsOnly) {
+  TempDir dir;
+  WriteFile(dir / "T1.TXT", "A 50\n");
+  RunResult r = RunChecker(dir.path(), {dir / "T1.TXT"});
+  EXPECT_EQ(r.status, kClean);
+#ifdef _WIN32
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
+#else
+  EXPECT_TRUE(Says(r.out, &Texts::not_t1)) << r.out;
+  EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
+#endif
+}
+
 // A file that zhjegy refuses is not handed to it: the grades of the last
 // run stay in Eredmeny.txt, and the status is zhjegy's 1.
 TEST(CheckerEndToEndTest, FileThatZhjegyRefusesIsNotGraded) {
