@@ -221,8 +221,8 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
   df.Pontok.clear();
   int32_t tmp;
   // A string's characters are followed by a null, as ParsePoint needs.
-  // One loop for both readers, so that ParsePoint has one caller and is
-  // put in line.
+  // One loop for both readings: in zhjegy's, the notes for the checker
+  // compile away.
   for (;;) {
     const char* const at = p;
     if (!ParsePoint(p, tmp)) {
