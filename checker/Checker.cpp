@@ -167,12 +167,14 @@ class TotalCounter {
     const std::size_t n = p.size();
     if (n < 3) return;
     ++lines_;
-    const int64_t before_last = Sum(p, n - 1);
+    // One pass over the points: the sum of all but the last two, and from
+    // it the sum of all but the last.
+    const int64_t before_two = Sum(p, n - 2);
+    const int64_t before_last = before_two + p[n - 2];
     if (before_last > 0 && p[n - 1] == before_last) {
       Note(total_, line, h, std::to_string(p[n - 1]));
     }
     if (n >= 4) {
-      const int64_t before_two = Sum(p, n - 2);
       if (before_two > 0 && p[n - 2] == before_two && p[n - 1] >= 1 &&
           p[n - 1] <= 5) {
         Note(pair_, line, h,
