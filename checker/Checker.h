@@ -12,14 +12,17 @@
 
 namespace ellenor {
 
-/// Why zhjegy would refuse the whole file.
+/// Why zhjegy would refuse the whole file, or why the check could not be
+/// made.
 enum class Refusal {
-  kNone,        ///< zhjegy reads it.
-  kMissing,     ///< There is no such file.
-  kDirectory,   ///< It is a folder.
-  kUnopenable,  ///< It is there but cannot be opened (no right to read it).
-  kUtf16,       ///< It starts with a UTF-16 byte-order mark.
-  kReadError,   ///< Reading it failed part of the way.
+  kNone,          ///< zhjegy reads it.
+  kMissing,       ///< There is no such file.
+  kNoFolder,      ///< A folder on its path may not be entered (no right).
+  kDirectory,     ///< It is a folder.
+  kUnopenable,    ///< It is there but cannot be opened (no right to read it).
+  kUtf16,         ///< It starts with a UTF-16 byte-order mark.
+  kReadError,     ///< Reading it failed part of the way.
+  kOutOfMemory,   ///< A line is too long for the memory there is.
 };
 
 /// The traps, in the order in which the report shows them: first those
@@ -28,17 +31,25 @@ enum class Trap {
   kNulBytes,        ///< Lines hold NUL bytes: UTF-16 without its mark.
   kCrLineEnds,      ///< Lines end with a CR alone: the class is one line.
   kAfterEnd,        ///< Students after the empty line that ends the class.
+  kAfterCtrlZ,      ///< Students after a Ctrl-Z, which ends the file.
+  kUnreadPart,      ///< Reading failed after the end of the class.
   kHeaderNumbers,   ///< The first line's points are 1, 2, 3, ...
   kTotalAndGrade,   ///< The last two numbers are a total and its grade.
   kTotalColumn,     ///< The last number is the total of those before it.
+  kOddCode,         ///< A code unlike the class's: a row of totals, say.
   kNoCode,          ///< Whitespace alone, or a byte-order mark alone.
   kEmptyFirstCell,  ///< The code cell was empty: a point became the code.
-  kDecimal,         ///< A number with a decimal comma or point.
+  kInvisibleSpace,  ///< A no-break or other invisible space in a token.
+  kNameColumn,      ///< A name or other text column after the code.
+  kFraction,        ///< A number with a fraction: 7,5 (and maybe 10,0).
+  kDecimal,         ///< Whole numbers written with decimals: 10,0.
+  kPercent,         ///< A percentage: 60%.
+  kDate,            ///< A number that the spreadsheet turned into a date.
   kErrorValue,      ///< A spreadsheet error value (#N/A, #HIÁNYZIK, ...).
   kSeparator,       ///< `;` or `,` between the columns.
   kLoneSign,        ///< A sign standing apart from its number.
   kTooLarge,        ///< A number beyond 32 bits.
-  kWord,            ///< A word: a name after the code, a title.
+  kWord,            ///< A word: a name as the code, a title, "absent".
   kGlued,           ///< Numbers glued together: 10-5 is 10 and -5.
   kDuplicate,       ///< The same code on an earlier line.
 };
@@ -46,6 +57,21 @@ enum class Trap {
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
     static_cast<std::size_t>(Trap::kDuplicate) + 1;
+
+/// The invisible characters that a copy from a web page puts between a
+/// code and a point, or inside a number, where a blank was meant: no-break
+/// space, figure space, narrow no-break space, zero-width space, word
+/// joiner, ideographic space. zhjegy takes none of them for whitespace.
+inline constexpr uint32_t kInvisibleSpaces[] = {0x00a0, 0x2007, 0x202f,
+                                                0x200b, 0x2060, 0x3000};
+inline constexpr std::size_t kInvisibleSpaceCount =
+    sizeof(kInvisibleSpaces) / sizeof(kInvisibleSpaces[0]);
+
+/// Consecutive lines, from `first` to `last`.
+struct LineRange {
+  uint64_t first = 0;
+  uint64_t last = 0;
+};
 
 /// One line that shows a trap, as zhjegy read it.
 struct Example {
@@ -58,13 +84,17 @@ struct Example {
   std::string word;             ///< The token that shows the trap.
   std::string rest;             ///< What zhjegy left uncounted.
   uint64_t other_line = 0;      ///< For a duplicate: the line it repeats.
+  std::size_t space = 0;        ///< For an invisible space: which one, as
+                                ///< an index of kInvisibleSpaces.
 };
 
-/// Every line that shows one trap: how many, and the first few of them.
+/// Every line that shows one trap: how many, which, and the first few of
+/// them in full.
 struct Finding {
   Trap trap;
   uint64_t count = 0;
-  std::vector<Example> examples;
+  std::vector<LineRange> lines;   ///< Every line, in order, as ranges.
+  std::vector<Example> examples;  ///< The first kShownExamples lines.
 };
 
 /// What the check of a file found.
@@ -74,7 +104,7 @@ struct Result {
   std::vector<Finding> findings;  ///< The traps found, in Trap order.
 };
 
-/// How many lines of one trap a Result keeps to show.
+/// How many lines of one trap a Result keeps to show in full.
 inline constexpr std::size_t kShownExamples = 3;
 /// How many points of a line an Example keeps to show.
 inline constexpr std::size_t kShownPoints = 8;
@@ -83,7 +113,9 @@ inline constexpr std::size_t kShownBytes = 60;
 
 /// Reads the file at `file` by zhjegy's own reading rules (through Infile)
 /// and finds its traps. A clean class gives no finding. Memory grows with
-/// the number of distinct codes and with nothing else.
+/// the number of distinct codes, with the longest line, and with the line
+/// numbers of the traps found (kept as ranges of consecutive lines). Out of
+/// memory, the result is the refusal kOutOfMemory.
 Result Check(const std::filesystem::path& file);
 
 }  // namespace ellenor

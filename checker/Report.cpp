@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,16 +9,60 @@ namespace ellenor {
 
 namespace {
 
-// The length of the UTF-8 sequence at `i` of `s`, or 0 when none starts
-// there (a byte that is not UTF-8, or an overlong or cut-off sequence).
-std::size_t Utf8Length(const std::string& s, std::size_t i) {
+// The widest line that the report writes itself: a window of 80 columns
+// shows it whole.
+constexpr std::size_t kWidth = 78;
+
+// The characters of bytes 80 to FF in Windows-1250 and Windows-1252; 0
+// where the code page assigns none.
+constexpr uint16_t kWindows1250[128] = {
+    0x20ac, 0x0000, 0x201a, 0x0000, 0x201e, 0x2026, 0x2020, 0x2021,
+    0x0000, 0x2030, 0x0160, 0x2039, 0x015a, 0x0164, 0x017d, 0x0179,
+    0x0000, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0161, 0x203a, 0x015b, 0x0165, 0x017e, 0x017a,
+    0x00a0, 0x02c7, 0x02d8, 0x0141, 0x00a4, 0x0104, 0x00a6, 0x00a7,
+    0x00a8, 0x00a9, 0x015e, 0x00ab, 0x00ac, 0x00ad, 0x00ae, 0x017b,
+    0x00b0, 0x00b1, 0x02db, 0x0142, 0x00b4, 0x00b5, 0x00b6, 0x00b7,
+    0x00b8, 0x0105, 0x015f, 0x00bb, 0x013d, 0x02dd, 0x013e, 0x017c,
+    0x0154, 0x00c1, 0x00c2, 0x0102, 0x00c4, 0x0139, 0x0106, 0x00c7,
+    0x010c, 0x00c9, 0x0118, 0x00cb, 0x011a, 0x00cd, 0x00ce, 0x010e,
+    0x0110, 0x0143, 0x0147, 0x00d3, 0x00d4, 0x0150, 0x00d6, 0x00d7,
+    0x0158, 0x016e, 0x00da, 0x0170, 0x00dc, 0x00dd, 0x0162, 0x00df,
+    0x0155, 0x00e1, 0x00e2, 0x0103, 0x00e4, 0x013a, 0x0107, 0x00e7,
+    0x010d, 0x00e9, 0x0119, 0x00eb, 0x011b, 0x00ed, 0x00ee, 0x010f,
+    0x0111, 0x0144, 0x0148, 0x00f3, 0x00f4, 0x0151, 0x00f6, 0x00f7,
+    0x0159, 0x016f, 0x00fa, 0x0171, 0x00fc, 0x00fd, 0x0163, 0x02d9,
+};
+constexpr uint16_t kWindows1252[128] = {
+    0x20ac, 0x0000, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+    0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0x0000, 0x017d, 0x0000,
+    0x0000, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+    0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x0000, 0x017e, 0x0178,
+    0x00a0, 0x00a1, 0x00a2, 0x00a3, 0x00a4, 0x00a5, 0x00a6, 0x00a7,
+    0x00a8, 0x00a9, 0x00aa, 0x00ab, 0x00ac, 0x00ad, 0x00ae, 0x00af,
+    0x00b0, 0x00b1, 0x00b2, 0x00b3, 0x00b4, 0x00b5, 0x00b6, 0x00b7,
+    0x00b8, 0x00b9, 0x00ba, 0x00bb, 0x00bc, 0x00bd, 0x00be, 0x00bf,
+    0x00c0, 0x00c1, 0x00c2, 0x00c3, 0x00c4, 0x00c5, 0x00c6, 0x00c7,
+    0x00c8, 0x00c9, 0x00ca, 0x00cb, 0x00cc, 0x00cd, 0x00ce, 0x00cf,
+    0x00d0, 0x00d1, 0x00d2, 0x00d3, 0x00d4, 0x00d5, 0x00d6, 0x00d7,
+    0x00d8, 0x00d9, 0x00da, 0x00db, 0x00dc, 0x00dd, 0x00de, 0x00df,
+    0x00e0, 0x00e1, 0x00e2, 0x00e3, 0x00e4, 0x00e5, 0x00e6, 0x00e7,
+    0x00e8, 0x00e9, 0x00ea, 0x00eb, 0x00ec, 0x00ed, 0x00ee, 0x00ef,
+    0x00f0, 0x00f1, 0x00f2, 0x00f3, 0x00f4, 0x00f5, 0x00f6, 0x00f7,
+    0x00f8, 0x00f9, 0x00fa, 0x00fb, 0x00fc, 0x00fd, 0x00fe, 0x00ff,
+};
+
+// The length of the UTF-8 sequence at `i` of `s`, with its code point in
+// `cp`; 0 when none starts there (a byte that is not UTF-8, or an overlong,
+// surrogate or cut-off sequence).
+std::size_t Utf8Length(const std::string& s, std::size_t i, uint32_t& cp) {
   const auto b = [&](std::size_t k) {
     return static_cast<unsigned char>(s[i + k]);
   };
   const unsigned char c = b(0);
+  cp = c;
   if (c < 0x80) return 1;
   std::size_t n = 0;
-  uint32_t cp = 0;
   if (c >= 0xc2 && c <= 0xdf) {
     n = 2;
     cp = c & 0x1fu;
@@ -42,17 +87,69 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
 }
 
 bool IsUtf8(const std::string& s) {
+  uint32_t cp = 0;
   for (std::size_t i = 0; i < s.size();) {
-    const std::size_t n = Utf8Length(s, i);
+    const std::size_t n = Utf8Length(s, i, cp);
     if (n == 0) return false;
     i += n;
   }
   return true;
 }
 
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xc0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+  } else {
+    out += static_cast<char>(0xe0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (cp & 0x3f));
+  }
+}
+
+std::string FromCodePage(const std::string& bytes, const uint16_t* upper) {
+  std::string out;
+  for (char ch : bytes) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x80 || upper[c - 0x80] == 0) {
+      out += ch;
+    } else {
+      AppendUtf8(out, upper[c - 0x80]);
+    }
+  }
+  return out;
+}
+
+// True for the characters that show nothing, or turn the direction of the
+// text after them, or look like a blank that zhjegy does not take for one.
+bool IsHidden(uint32_t cp) {
+  return cp == 0x00a0 || cp == 0x00ad || cp == 0x061c || cp == 0x180e ||
+         (cp >= 0x2000 && cp <= 0x200f) || (cp >= 0x2028 && cp <= 0x202f) ||
+         (cp >= 0x205f && cp <= 0x206f) || cp == 0x3000 || cp == 0xfeff ||
+         (cp >= 0xfff9 && cp <= 0xfffb);
+}
+
+const char kHexDigits[] = "0123456789ABCDEF";
+
 std::string Hex(unsigned char c) {
-  const char* const digits = "0123456789ABCDEF";
-  return std::string{'<', digits[c >> 4], digits[c & 15], '>'};
+  return std::string{'<', kHexDigits[c >> 4], kHexDigits[c & 15], '>'};
+}
+
+std::string CodePoint(uint32_t cp) {
+  std::string s = "<U+";
+  for (int shift = 12; shift >= 0; shift -= 4) s += kHexDigits[(cp >> shift) & 15];
+  return s + ">";
+}
+
+// The characters of `s` on a screen: its UTF-8 sequences.
+std::size_t Columns(const std::string& s) {
+  std::size_t n = 0;
+  for (char c : s) {
+    if ((static_cast<unsigned char>(c) & 0xc0) != 0x80) ++n;
+  }
+  return n;
 }
 
 std::string Quoted(const std::string& bytes, const Texts& t, Decoder decode) {
@@ -73,7 +170,56 @@ std::string Points(const Example& e, const Texts& t) {
   return s;
 }
 
+// The items of a list of lines: "2", "14-17".
+std::vector<std::string> LineItems(const std::vector<LineRange>& lines) {
+  std::vector<std::string> items;
+  for (const LineRange& r : lines) {
+    if (r.first == r.last) {
+      items.push_back(std::to_string(r.first));
+    } else if (r.first + 1 == r.last) {
+      items.push_back(std::to_string(r.first));
+      items.push_back(std::to_string(r.last));
+    } else {
+      items.push_back(std::to_string(r.first) + "-" + std::to_string(r.last));
+    }
+  }
+  return items;
+}
+
+// `label` and the lines of `lines` after it, broken into lines of at most
+// kWidth characters, each after the first indented as far as the label.
+std::string WrappedLines(const std::string& label,
+                         const std::vector<LineRange>& lines) {
+  const std::string indent(Columns(label), ' ');
+  std::string out = label;
+  std::size_t width = Columns(label);
+  bool first = true;
+  for (const std::string& item : LineItems(lines)) {
+    if (!first) {
+      if (width + 2 + item.size() > kWidth) {
+        out += ",\n" + indent;
+        width = indent.size();
+      } else {
+        out += ", ";
+        width += 2;
+      }
+    }
+    out += item;
+    width += item.size();
+    first = false;
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string FromWindows1250(const std::string& bytes) {
+  return FromCodePage(bytes, kWindows1250);
+}
+
+std::string FromWindows1252(const std::string& bytes) {
+  return FromCodePage(bytes, kWindows1252);
+}
 
 std::string Fill(
     const std::string& pattern,
@@ -102,20 +248,24 @@ std::string Visible(const std::string& bytes, Decoder decode) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    const std::size_t n = Utf8Length(text, i);
+    uint32_t cp = 0;
+    const std::size_t n = Utf8Length(text, i, cp);
     if (n == 0) {
       out += Hex(c);
       ++i;
     } else if (c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n') {
       out += ' ';
       ++i;
-    } else if (c < 0x20 || c == 0x7f) {
+    } else if (cp < 0x20 || cp == 0x7f) {
       out += Hex(c);
       ++i;
-    } else if (c == 0xc2 && static_cast<unsigned char>(text[i + 1]) < 0xa0) {
+    } else if (cp >= 0x80 && cp < 0xa0) {
       // U+0080 to U+009F: control characters, which a terminal may obey.
-      out += Hex(static_cast<unsigned char>(text[i + 1]));
-      i += 2;
+      out += Hex(static_cast<unsigned char>(cp));
+      i += n;
+    } else if (IsHidden(cp)) {
+      out += CodePoint(cp);
+      i += n;
     } else {
       out.append(text, i, n);
       i += n;
@@ -124,18 +274,41 @@ std::string Visible(const std::string& bytes, Decoder decode) {
   return out;
 }
 
+std::string LineList(const std::vector<LineRange>& lines) {
+  std::string out;
+  for (const std::string& item : LineItems(lines)) {
+    if (!out.empty()) out += ", ";
+    out += item;
+  }
+  return out;
+}
+
 std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
   std::string out;
   for (const Finding& f : r.findings) {
     const TrapText& tt = t.traps[static_cast<std::size_t>(f.trap)];
-    const std::string n = std::to_string(f.count);
-    const std::string lines = f.count == 1 ? std::string(t.lines_one)
-                                           : Fill(t.lines_many, {{"n", n}});
+    const std::string lines = f.count == 1
+                                  ? std::string(t.lines_one)
+                                  : Fill(t.lines_many,
+                                         {{"n", std::to_string(f.count)}});
     out += Fill(t.heading, {{"title", tt.title}, {"n", lines}}) + "\n";
+    out += WrappedLines(f.count == 1 ? t.line_label : t.lines_label,
+                        f.lines) +
+           "\n";
     out += std::string(tt.cause) + "\n" + tt.mend + "\n";
-    for (const Example& e : f.examples) {
-      const std::string code =
-          e.code.empty() ? std::string(t.no_code) : Visible(e.code, decode);
+    // A part that could not be read has no line to show.
+    const std::size_t shown =
+        f.trap == Trap::kUnreadPart ? 0 : f.examples.size();
+    for (std::size_t i = 0; i < shown; ++i) {
+      const Example& e = f.examples[i];
+      std::string code;
+      if (e.code == "\xef\xbb\xbf") {
+        code = t.no_code_bom;
+      } else if (e.code.empty()) {
+        code = t.no_code;
+      } else {
+        code = Visible(e.code, decode);
+      }
       const std::vector<std::pair<std::string, std::string>> fields = {
           {"line", std::to_string(e.line)},
           {"code", code},
@@ -145,17 +318,49 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
           {"word", Quoted(e.word, t, decode)},
           {"rest", Quoted(e.rest, t, decode)},
           {"other", std::to_string(e.other_line)},
+          {"space", t.spaces[e.space < kInvisibleSpaceCount ? e.space : 0]},
       };
-      const char* item = f.trap == Trap::kAfterEnd ? t.item_unread : t.item;
-      out += Fill(item, fields) + "\n";
+      const bool unread =
+          f.trap == Trap::kAfterEnd || f.trap == Trap::kAfterCtrlZ;
+      out += Fill(unread ? t.item_unread : t.item, fields) + "\n";
       if (*tt.detail != '\0') out += Fill(tt.detail, fields) + "\n";
     }
-    if (f.count > f.examples.size()) {
-      out +=
-          Fill(t.more, {{"n", std::to_string(f.count - f.examples.size())}}) +
-          "\n";
+    if (shown > 0 && f.count > shown) {
+      const uint64_t more = f.count - shown;
+      out += (more == 1 ? std::string(t.more_one)
+                        : Fill(t.more_many, {{"n", std::to_string(more)}})) +
+             "\n";
     }
     out += "\n";
+  }
+  return out;
+}
+
+std::string Recap(const Result& r, const Texts& t) {
+  if (r.findings.empty()) return {};
+  std::string out = std::string(t.recap) + "\n";
+  for (const Finding& f : r.findings) {
+    const TrapText& tt = t.traps[static_cast<std::size_t>(f.trap)];
+    const std::string n = f.count == 1
+                              ? std::string(t.lines_one)
+                              : Fill(t.lines_many,
+                                     {{"n", std::to_string(f.count)}});
+    const auto line = [&](const std::string& lines) {
+      return Fill(t.recap_item, {{"title", tt.title}, {"n", n}, {"lines", lines}});
+    };
+    std::string whole = line(LineList(f.lines));
+    if (Columns(whole) > kWidth) {
+      // As many lines as fit, and "..." for the others.
+      const std::vector<std::string> items = LineItems(f.lines);
+      std::string list = items[0];
+      for (std::size_t i = 1; i < items.size(); ++i) {
+        const std::string longer = list + ", " + items[i];
+        if (Columns(line(longer + ", ...")) > kWidth) break;
+        list = longer;
+      }
+      whole = line(list + ", ...");
+    }
+    out += whole + "\n";
   }
   return out;
 }

@@ -13,10 +13,17 @@
 
 namespace ellenor {
 
-/// Turns bytes that are not UTF-8 into UTF-8 by the system's own 8-bit
-/// code page (on Windows, the ANSI code page that Notepad and Excel save
-/// in); returns them unchanged where the system has none.
+/// Turns bytes that are not UTF-8 into UTF-8 by an 8-bit code page (the
+/// one that Notepad and Excel save in).
 using Decoder = std::string (*)(const std::string& bytes);
+
+/// `bytes` read as Windows-1250 (Central European, Hungarian) and written
+/// as UTF-8; a byte that the code page leaves unassigned stays as it is.
+std::string FromWindows1250(const std::string& bytes);
+
+/// `bytes` read as Windows-1252 (Western European) and written as UTF-8;
+/// a byte that the code page leaves unassigned stays as it is.
+std::string FromWindows1252(const std::string& bytes);
 
 /// `pattern` with every {name} of `fields` replaced by its value.
 std::string Fill(
@@ -25,13 +32,26 @@ std::string Fill(
 
 /// Bytes of the class file as text that is safe on a screen: UTF-8 (bytes
 /// that are not UTF-8 go through `decode`), tabs and other whitespace as
-/// blanks, and every other control character, and any byte still not UTF-8,
-/// as <XX> in hexadecimal.
+/// blanks, every other control character, and any byte still not UTF-8,
+/// as <XX> in hexadecimal, and the characters that are invisible or turn
+/// the direction of the text (no-break and zero-width spaces, the
+/// byte-order mark, the bidirectional controls) as <U+XXXX>.
 std::string Visible(const std::string& bytes, Decoder decode);
 
+/// The lines of `lines`, a range of three or more as first-last:
+/// "2, 5, 9, 14-17".
+std::string LineList(const std::vector<LineRange>& lines);
+
 /// The warnings of `r`, one block a trap, each ending with an empty line;
-/// empty when there are none.
+/// empty when there are none. A block names every line of its trap and
+/// shows the first kShownExamples of them in full. No line is longer than
+/// 78 characters, but where a text from the file is.
 std::string Warnings(const Result& r, const Texts& t, Decoder decode);
+
+/// The warnings of `r` in short, one line each with its count and its
+/// lines, under a heading; empty when there are none. A list of lines too
+/// long for one line of 78 characters ends in "...".
+std::string Recap(const Result& r, const Texts& t);
 
 }  // namespace ellenor
 

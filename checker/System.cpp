@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -10,11 +11,22 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#if defined(__APPLE__)
+#include <mach-o/dyld.h>
+#elif defined(__FreeBSD__)
+#include <sys/sysctl.h>
+#include <sys/types.h>
+#endif
 #endif
 
 namespace ellenor {
@@ -34,6 +46,16 @@ std::string WithoutCr(std::string s) {
 }
 
 }  // namespace
+
+bool NamedTxtTxt(const fs::path& file) {
+  std::string name = PathText(file.filename());
+  if (name.size() < 8) return false;
+  name = name.substr(name.size() - 8);
+  for (char& c : name) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return name == ".txt.txt";
+}
 
 bool NamedT1(const fs::path& file) {
 #ifdef _WIN32
@@ -55,6 +77,14 @@ bool NamedT1(const fs::path& file) {
 
 const char* ZhjegyFileName() { return "zhjegy.exe"; }
 
+bool OpenStandardStreams() {
+  // A program started without a console or redirection has no standard
+  // handles at all; the checker writes to none then, and says so by its
+  // status.
+  const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  return out != nullptr && out != INVALID_HANDLE_VALUE;
+}
+
 fs::path OwnPath(const fs::path& /*argv0*/) {
   std::wstring buf(MAX_PATH, L'\0');
   for (;;) {
@@ -69,6 +99,13 @@ fs::path OwnPath(const fs::path& /*argv0*/) {
   }
 }
 
+fs::path SystemPath(const fs::path& file) {
+  std::error_code ec;
+  fs::path full = fs::absolute(file, ec);
+  if (ec) full = file;
+  return full.lexically_normal();
+}
+
 bool UserIsHungarian() {
   return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_HUNGARIAN;
 }
@@ -80,9 +117,11 @@ std::string ToUtf8(const std::wstring& w) {
   const int n =
       WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
                           nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return {};
   std::string s(static_cast<std::size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
-                      s.data(), n, nullptr, nullptr);
+  if (WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()),
+                          s.data(), n, nullptr, nullptr) != n)
+    return {};
   return s;
 }
 
@@ -90,10 +129,19 @@ std::wstring FromCodePage(UINT page, const std::string& s) {
   if (s.empty()) return {};
   const int n = MultiByteToWideChar(page, 0, s.data(),
                                     static_cast<int>(s.size()), nullptr, 0);
+  if (n <= 0) return {};
   std::wstring w(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(page, 0, s.data(), static_cast<int>(s.size()), w.data(),
-                      n);
+  if (MultiByteToWideChar(page, 0, s.data(), static_cast<int>(s.size()),
+                          w.data(), n) != n)
+    return {};
   return w;
+}
+
+std::string FromAnsi(const std::string& bytes) {
+  const std::wstring w = FromCodePage(CP_ACP, bytes);
+  // Bytes that the code page cannot take stay as they are, and show as
+  // <XX>.
+  return w.empty() && !bytes.empty() ? bytes : ToUtf8(w);
 }
 
 // Everything that can be read from `h` until its writer closes it.
@@ -105,61 +153,90 @@ std::string ReadAll(HANDLE h) {
   return s;
 }
 
+// Closes each of `handles` that is open.
+void CloseAll(std::initializer_list<HANDLE> handles) {
+  for (HANDLE h : handles) {
+    if (h != nullptr && h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  }
+}
+
 }  // namespace
 
 std::string PathText(const fs::path& path) { return ToUtf8(path.wstring()); }
 
-std::string FromAnsi(const std::string& bytes) {
-  return ToUtf8(FromCodePage(CP_ACP, bytes));
-}
+Decoder AnsiDecoder(bool /*hungarian*/) { return FromAnsi; }
 
 ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   ChildRun run;
-  // Only the ends that the child writes to, and its empty input, are
-  // inherited.
+  // The folder must be there to run in; Windows would say only that the
+  // program could not be started.
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    run.failure = RunFailure::kFolder;
+    return run;
+  }
+  // The ends that the child writes to, and its empty input, can be
+  // inherited; the list below hands over these three and no other.
   SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
   HANDLE out_r = nullptr, out_w = nullptr, err_r = nullptr, err_w = nullptr;
   if (!CreatePipe(&out_r, &out_w, &sa, 0)) return run;
   if (!CreatePipe(&err_r, &err_w, &sa, 0)) {
-    CloseHandle(out_r);
-    CloseHandle(out_w);
+    CloseAll({out_r, out_w});
     return run;
   }
-  SetHandleInformation(out_r, HANDLE_FLAG_INHERIT, 0);
-  SetHandleInformation(err_r, HANDLE_FLAG_INHERIT, 0);
   HANDLE nul = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ, &sa,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  STARTUPINFOW si{};
-  si.cb = sizeof(si);
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdInput = nul;
-  si.hStdOutput = out_w;
-  si.hStdError = err_w;
+  SIZE_T size = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+  std::vector<char> list_buf(size);
+  auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_buf.data());
+  HANDLE inherited[] = {out_w, err_w, nul};
+  const bool listed =
+      nul != INVALID_HANDLE_VALUE &&
+      SetHandleInformation(out_r, HANDLE_FLAG_INHERIT, 0) &&
+      SetHandleInformation(err_r, HANDLE_FLAG_INHERIT, 0) && size > 0 &&
+      InitializeProcThreadAttributeList(list, 1, 0, &size);
+  bool ok = false;
   PROCESS_INFORMATION pi{};
-  // The program is named by its full path, so Windows searches no folder
-  // for it; a path on Windows holds no quote, so quoting it is enough.
-  std::wstring cmd = L"\"" + program.wstring() + L"\"";
-  const std::wstring cwd = dir.wstring();
-  const BOOL ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr,
-                                 TRUE, 0, nullptr, cwd.c_str(), &si, &pi);
-  CloseHandle(out_w);
-  CloseHandle(err_w);
-  if (nul != INVALID_HANDLE_VALUE) CloseHandle(nul);
+  if (listed) {
+    if (UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                  inherited, sizeof(inherited), nullptr,
+                                  nullptr)) {
+      STARTUPINFOEXW si{};
+      si.StartupInfo.cb = sizeof(si);
+      si.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+      si.StartupInfo.hStdInput = nul;
+      si.StartupInfo.hStdOutput = out_w;
+      si.StartupInfo.hStdError = err_w;
+      si.lpAttributeList = list;
+      // The program is named by its full path, so Windows searches no
+      // folder for it; a path on Windows holds no quote, so quoting it is
+      // enough.
+      std::wstring cmd = L"\"" + program.wstring() + L"\"";
+      const std::wstring cwd = dir.wstring();
+      ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr, TRUE,
+                          EXTENDED_STARTUPINFO_PRESENT, nullptr, cwd.c_str(),
+                          &si.StartupInfo, &pi) != 0;
+    }
+    DeleteProcThreadAttributeList(list);
+  }
+  CloseAll({out_w, err_w, nul});
   if (ok) {
-    run.started = true;
     // zhjegy writes little, and to standard error one line at most, which
     // the pipe holds while standard output is read to its end.
     run.out = WithoutCr(ReadAll(out_r));
     run.err = WithoutCr(ReadAll(err_r));
-    WaitForSingleObject(pi.hProcess, INFINITE);
     DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    run.status = static_cast<int>(code);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    if (WaitForSingleObject(pi.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(pi.hProcess, &code) && code != STILL_ACTIVE) {
+      run.failure = RunFailure::kNone;
+      run.status = static_cast<int>(code);
+    } else {
+      run.failure = RunFailure::kNotWaited;
+    }
+    CloseAll({pi.hThread, pi.hProcess});
   }
-  CloseHandle(out_r);
-  CloseHandle(err_r);
+  CloseAll({out_r, err_r});
   return run;
 }
 
@@ -169,6 +246,7 @@ Screen::Screen() {
 }
 
 void Screen::Write(const std::string& utf8) {
+  if (failed_) return;
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   if (console_) {
     const std::wstring w = FromCodePage(CP_UTF8, utf8);
@@ -177,8 +255,10 @@ void Screen::Write(const std::string& utf8) {
       DWORD n = 0;
       const DWORD chunk =
           static_cast<DWORD>(w.size() - done < 8192 ? w.size() - done : 8192);
-      if (!WriteConsoleW(out, w.data() + done, chunk, &n, nullptr) || n == 0)
+      if (!WriteConsoleW(out, w.data() + done, chunk, &n, nullptr) || n == 0) {
+        failed_ = true;
         return;
+      }
       done += n;
     }
     return;
@@ -194,8 +274,10 @@ void Screen::Write(const std::string& utf8) {
     DWORD n = 0;
     if (!WriteFile(out, text.data() + done,
                    static_cast<DWORD>(text.size() - done), &n, nullptr) ||
-        n == 0)
+        n == 0) {
+      failed_ = true;
       return;
+    }
     done += n;
   }
 }
@@ -217,7 +299,8 @@ void Screen::WaitForEnter(const std::string& prompt) {
   FlushConsoleInputBuffer(in);
   wchar_t buf[256];
   DWORD n = 0;
-  // The console reads a line: the call returns when Enter is pressed.
+  // The console reads a line: the call returns when Enter is pressed, or
+  // at once when the console is gone, which ends the wait as well.
   ReadConsoleW(in, buf, 256, &n, nullptr);
 }
 
@@ -225,14 +308,97 @@ void Screen::WaitForEnter(const std::string& prompt) {
 
 const char* ZhjegyFileName() { return "zhjegy"; }
 
+bool OpenStandardStreams() {
+  bool out_open = true;
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (fd == 1) out_open = false;
+    // The lowest free descriptor is taken: this one.
+    const int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+    if (null != fd && null >= 0) close(null);
+  }
+  return out_open;
+}
+
+namespace {
+
+// `p` with every link resolved; empty when it cannot be.
+fs::path Real(const fs::path& p) {
+  std::error_code ec;
+  fs::path real = fs::canonical(p, ec);
+  return ec ? fs::path() : real;
+}
+
+// True when `p` is a file that may be run.
+bool IsProgram(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec) && access(p.c_str(), X_OK) == 0;
+}
+
+// `name` looked up in the folders of PATH, as a shell does; empty when it
+// is in none of them.
+fs::path OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  // Without PATH, shells look in the system's folders.
+  const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t colon = folders.find(':', from);
+    std::string folder = folders.substr(from, colon - from);
+    // An empty entry stands for the current folder.
+    if (folder.empty()) folder = ".";
+    const fs::path candidate = fs::path(folder) / name;
+    if (IsProgram(candidate)) return candidate;
+    if (colon == std::string::npos) return {};
+    from = colon + 1;
+  }
+}
+
+}  // namespace
+
 fs::path OwnPath(const fs::path& argv0) {
   std::error_code ec;
-  // Linux names the running program here.
+#if defined(__linux__)
+  // Linux names the running program here; it is not there when /proc is
+  // not mounted.
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) return self;
-  // Elsewhere: the name it was started by, when that is a path.
-  if (argv0.has_parent_path()) return fs::absolute(argv0, ec);
-  return {};
+#elif defined(__APPLE__)
+  uint32_t size = 0;
+  _NSGetExecutablePath(nullptr, &size);
+  std::string buf(size, '\0');
+  if (_NSGetExecutablePath(buf.data(), &size) == 0) {
+    buf.resize(std::strlen(buf.c_str()));
+    const fs::path real = Real(buf);
+    if (!real.empty()) return real;
+  }
+#elif defined(__FreeBSD__)
+  int mib[4] = {CTL_KERN, KERN_PROC, KERN_PROC_PATHNAME, -1};
+  std::string buf(PATH_MAX, '\0');
+  std::size_t size = buf.size();
+  if (sysctl(mib, 4, buf.data(), &size, nullptr, 0) == 0) {
+    buf.resize(std::strlen(buf.c_str()));
+    const fs::path real = Real(buf);
+    if (!real.empty()) return real;
+  }
+#endif
+  // Elsewhere: the name it was started by, a path when it holds a slash,
+  // and else a name that the shell found on PATH.
+  const std::string name = argv0.string();
+  if (name.empty()) return {};
+  if (name.find('/') != std::string::npos) return Real(argv0);
+  const fs::path found = OnPath(name);
+  return found.empty() ? fs::path() : Real(found);
+}
+
+fs::path SystemPath(const fs::path& file) {
+  std::error_code ec;
+  fs::path full = fs::absolute(file, ec);
+  if (ec) full = file;
+  // Links and ".." as the system resolves them: sub/../t1.txt, where sub
+  // is a link, is the t1.txt beside the link's target.
+  fs::path resolved = fs::weakly_canonical(full, ec);
+  return ec ? full.lexically_normal() : resolved;
 }
 
 bool UserIsHungarian() {
@@ -247,15 +413,21 @@ bool UserIsHungarian() {
 
 std::string PathText(const fs::path& path) { return path.string(); }
 
-std::string FromAnsi(const std::string& bytes) { return bytes; }
+Decoder AnsiDecoder(bool hungarian) {
+  return hungarian ? FromWindows1250 : FromWindows1252;
+}
 
 namespace {
 
 // A pipe whose ends close at an exec.
 bool Pipe(int fds[2]) {
   if (pipe(fds) != 0) return false;
-  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+  if (fcntl(fds[0], F_SETFD, FD_CLOEXEC) != 0 ||
+      fcntl(fds[1], F_SETFD, FD_CLOEXEC) != 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return false;
+  }
   return true;
 }
 
@@ -271,6 +443,10 @@ std::string ReadAll(int fd) {
     }
   }
 }
+
+// What the child reports through its pipe when it cannot run the program.
+constexpr char kNoFolder = 'd';
+constexpr char kNoExec = 'x';
 
 }  // namespace
 
@@ -292,16 +468,35 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   const std::string path = program.string();
   const std::string cwd = dir.string();
   char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
+  // Every descriptor above the three standard ones closes at the exec: the
+  // ones the checker was given by its own parent too.
+  struct rlimit limit {};
+  const int open_max =
+      getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+          ? static_cast<int>(limit.rlim_cur < 65536 ? limit.rlim_cur : 65536)
+          : 65536;
+  // The checker waits for its child itself: a SIGCHLD that its parent set
+  // to be ignored would take the child's status away.
+  signal(SIGCHLD, SIG_DFL);
   const pid_t pid = fork();
   if (pid == 0) {
     // In the child: only calls that are safe after fork from here on.
+    signal(SIGPIPE, SIG_DFL);
+    char failure = kNoExec;
     const int in = open("/dev/null", O_RDONLY);
     if (in >= 0 && dup2(in, 0) >= 0 && dup2(out[1], 1) >= 0 &&
-        dup2(err[1], 2) >= 0 && chdir(cwd.c_str()) == 0) {
-      execv(path.c_str(), argv);
+        dup2(err[1], 2) >= 0) {
+#ifdef CLOSE_RANGE_CLOEXEC
+      if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+#endif
+        for (int fd = 3; fd < open_max; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
+      if (chdir(cwd.c_str()) == 0) {
+        execv(path.c_str(), argv);
+      } else {
+        failure = kNoFolder;
+      }
     }
-    const char failed = 1;
-    (void)!write(exec_failed[1], &failed, 1);
+    (void)!write(exec_failed[1], &failure, 1);
     _exit(127);
   }
   close(out[1]);
@@ -312,13 +507,26 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
     // the pipe holds while standard output is read to its end.
     run.out = WithoutCr(ReadAll(out[0]));
     run.err = WithoutCr(ReadAll(err[0]));
-    run.started = ReadAll(exec_failed[0]).empty();
+    const std::string failed = ReadAll(exec_failed[0]);
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    pid_t waited = -1;
+    do {
+      waited = waitpid(pid, &wstatus, 0);
+    } while (waited < 0 && errno == EINTR);
+    if (!failed.empty()) {
+      run.failure = failed[0] == kNoFolder ? RunFailure::kFolder
+                                           : RunFailure::kNotStarted;
+    } else if (waited != pid) {
+      run.failure = RunFailure::kNotWaited;
+    } else if (WIFEXITED(wstatus)) {
+      run.failure = RunFailure::kNone;
+      run.status = WEXITSTATUS(wstatus);
+    } else if (WIFSIGNALED(wstatus)) {
+      run.failure = RunFailure::kNone;
+      run.status = 128 + WTERMSIG(wstatus);
+    } else {
+      run.failure = RunFailure::kNotWaited;
     }
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus)
-                 : WIFSIGNALED(wstatus) ? 128 + WTERMSIG(wstatus)
-                                        : -1;
   }
   close(out[0]);
   close(err[0]);
@@ -326,11 +534,17 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   return run;
 }
 
-Screen::Screen() = default;
+Screen::Screen() {
+  // A reader that goes away (a closed pipe) makes a write fail, which the
+  // checker reports by its status, instead of ending it at once.
+  signal(SIGPIPE, SIG_IGN);
+}
 
 void Screen::Write(const std::string& utf8) {
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fflush(stdout);
+  if (failed_) return;
+  if (std::fwrite(utf8.data(), 1, utf8.size(), stdout) != utf8.size() ||
+      std::fflush(stdout) != 0)
+    failed_ = true;
 }
 
 bool Screen::OwnsWindow() const { return false; }

@@ -7,19 +7,38 @@
 #include <filesystem>
 #include <string>
 
+#include "Report.h"
+
 namespace ellenor {
 
 /// The file name of the zhjegy program on this system.
 const char* ZhjegyFileName();
 
-/// The checker's own program file; empty when the system does not tell.
-/// `argv0` is the name the checker was started by, used where the system
-/// has no better source.
+/// Makes sure that standard input, output and error are open: each that
+/// is closed is opened on the null device, so that no file the checker
+/// opens later takes its place. Returns false when standard output was
+/// closed: nothing the checker writes can then be seen. Call first.
+bool OpenStandardStreams();
+
+/// The checker's own program file, its links resolved; empty when it
+/// cannot be found. Linux, macOS and FreeBSD tell it; elsewhere, `argv0`
+/// (the name the checker was started by) is taken as a path, or, when it
+/// holds no slash, looked up on PATH as a shell does.
 std::filesystem::path OwnPath(const std::filesystem::path& argv0);
+
+/// The path the system opens for `file`: absolute, and on POSIX systems
+/// with every link and every ".." resolved as the system resolves them
+/// (the file itself need not exist). Windows resolves ".." by the letters
+/// of the path, and so does this there.
+std::filesystem::path SystemPath(const std::filesystem::path& file);
 
 /// True when `file` is named t1.txt: on Windows in any letter case, as its
 /// file system takes names; elsewhere exactly.
 bool NamedT1(const std::filesystem::path& file);
+
+/// True when `file`'s name ends in .txt.txt (in any letter case), as a
+/// file does that was saved as "t1.txt" where Explorer hides extensions.
+bool NamedTxtTxt(const std::filesystem::path& file);
 
 /// True when the user's language is Hungarian: on Windows the user's UI
 /// language; elsewhere the first of LC_ALL, LC_MESSAGES and LANG that is
@@ -29,21 +48,32 @@ bool UserIsHungarian();
 /// `path` as UTF-8 text (on POSIX systems its bytes as they are).
 std::string PathText(const std::filesystem::path& path);
 
-/// Bytes in the system's 8-bit code page turned into UTF-8: on Windows the
-/// ANSI code page; elsewhere the bytes unchanged.
-std::string FromAnsi(const std::string& bytes);
+/// The code page that the class files of this user are likely saved in,
+/// for bytes that are not UTF-8: on Windows the ANSI code page; elsewhere
+/// Windows-1250 for a Hungarian user and Windows-1252 for others.
+Decoder AnsiDecoder(bool hungarian);
+
+/// How a run of a program went wrong, if it did.
+enum class RunFailure {
+  kNone,        ///< It ran and ended; its status is known.
+  kNotStarted,  ///< It could not be started.
+  kFolder,      ///< The folder to run it in could not be entered.
+  kNotWaited,   ///< It was started, but how it ended is not known.
+};
 
 /// What a run of a program gave.
 struct ChildRun {
-  bool started = false;  ///< False when the program could not be started.
-  int status = -1;       ///< Its exit status; 128 + N for a signal N.
-  std::string out;       ///< Its standard output, CRs left out.
-  std::string err;       ///< Its standard error, CRs left out.
+  RunFailure failure = RunFailure::kNotStarted;
+  int status = -1;  ///< Its exit status; 128 + N for a signal N.
+  std::string out;  ///< Its standard output, CRs left out.
+  std::string err;  ///< Its standard error, CRs left out.
 };
 
-/// Runs `program`, with no arguments, in the folder `dir`, its standard
-/// input empty, and waits for it to end. The program's path is taken as it
-/// is: no shell and no search of PATH is involved.
+/// Runs `program`, with no arguments, in the folder `dir`, and waits for it
+/// to end. It gets three handles and no other: the null device as its
+/// standard input, and a pipe each for its standard output and error. The
+/// program's path is taken as it is: no shell and no search of PATH is
+/// involved.
 /// REQUIRES: the program writes no more than a few kilobytes to standard
 /// error (zhjegy writes one line at most).
 ChildRun RunIn(const std::filesystem::path& program,
@@ -58,8 +88,13 @@ class Screen {
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
-  /// Writes `utf8` as it is.
+  /// Writes `utf8` as it is; on a failure, writes nothing more.
   void Write(const std::string& utf8);
+
+  /// True when a write failed (standard output closed, or a full device),
+  /// or when MarkFailed() was called: what was written was not all seen.
+  bool Failed() const { return failed_; }
+  void MarkFailed() { failed_ = true; }
 
   /// True when the window closes as soon as the checker ends: on Windows,
   /// when it was started from Explorer (a double-click or a drop) and the
@@ -73,6 +108,7 @@ class Screen {
   void WaitForEnter(const std::string& prompt);
 
  private:
+  bool failed_ = false;
   // Standard output is a Windows console; other systems have no use for it.
   [[maybe_unused]] bool console_ = false;
 };

@@ -2,48 +2,64 @@
 
 namespace ellenor {
 
-// The traps' texts follow the order of Trap.
+// The traps' texts follow the order of Trap, the spaces' names that of
+// kInvisibleSpaces. No line of a text is longer than 76 characters, so
+// that the report fits a window of 80 columns.
 
 const Texts kEnglish = {
     "\"",
     "\"",
-    "Usage: zhjegy-ellenor [FILE]\n"
-    "Checks the class file FILE (t1.txt in the current folder when none is\n"
-    "given) for lines that zhjegy would grade otherwise than meant, and,\n"
-    "when it is named t1.txt, grades it with zhjegy in its own folder.",
+    "More than one file was given. Drop one file at a time onto\n"
+    "zhjegy-ellenor: the class's t1.txt.\n"
+    "(From a console: zhjegy-ellenor [FILE])",
     "Checking {file}",
     "There is no such file. Drop the class's t1.txt onto zhjegy-ellenor,\n"
     "or give its full path.",
+    "A folder on the file's path cannot be opened: you may not have the\n"
+    "right to enter it. Copy the class's folder to your own documents, and\n"
+    "drop its t1.txt onto zhjegy-ellenor.",
     "This is a folder, not a file. Drop the class's t1.txt onto\n"
     "zhjegy-ellenor.",
-    "The file cannot be opened: you may not have the right to read it.",
-    "The file is saved as UTF-16 (\"Unicode\"), which zhjegy refuses.\n"
+    "The file is there, but it cannot be opened: you may not have the right\n"
+    "to read it, or another program holds it. Close it there, or copy it to\n"
+    "your own documents, and check it again.",
+    "The file is saved as UTF-16 (\"Unicode Text\"), which zhjegy refuses.\n"
     "In Notepad, use Save As with the encoding ANSI or UTF-8; from Excel,\n"
-    "save as \"Text (Tab delimited)\".",
+    "save as \"Text (Tab delimited) (*.txt)\".",
     "Reading the file failed part of the way.",
-    "zhjegy would refuse this file (status {status}): it grades nothing.",
+    "The checker ran out of memory: a line of the file is too long for this\n"
+    "computer. A class file has short lines; check that this is the class's\n"
+    "t1.txt. Nothing was graded.",
+    "zhjegy refuses this file (status {status}): it grades nothing.",
     "WARNING: {title} ({n})",
     "1 line",
     "{n} lines",
+    "Line: ",
+    "Lines: ",
     "  Line {line}, code {code}: points {points}; total {total}, grade "
     "{grade}.",
     "  Line {line}, code {code}: never read.",
     "(none)",
+    "(none: only an invisible UTF-8 mark)",
     "none",
-    "  ... and {n} more.",
+    "  ... and 1 more line.",
+    "  ... and {n} more lines.",
+    {"a no-break space (U+00A0)", "a figure space (U+2007)",
+     "a narrow no-break space (U+202F)", "a zero-width space (U+200B)",
+     "a word joiner (U+2060)", "an ideographic space (U+3000)"},
     {
         {"the file is UTF-16 (\"Unicode\") without its mark",
          "Its lines hold NUL bytes: every letter takes two bytes. zhjegy\n"
          "reads the codes and the points wrong.",
          "Open it in Notepad and save it again with the encoding ANSI or\n"
-         "UTF-8; from Excel, save as \"Text (Tab delimited)\".",
+         "UTF-8; from Excel, save as \"Text (Tab delimited) (*.txt)\".",
          ""},
         {"the lines end with CR alone (Macintosh text)",
          "zhjegy takes CR LF or LF as the end of a line. Here the lines end\n"
          "with CR alone, so zhjegy reads the whole class as one line: one\n"
          "student.",
-         "In Excel, save as \"Text (Tab delimited)\", not as a Macintosh\n"
-         "type; or open the file in Notepad and save it again.",
+         "In Excel, save as \"Text (Tab delimited) (*.txt)\", not as a\n"
+         "Macintosh type; or open the file in Notepad and save it again.",
          "    Read as one line: {rest}"},
         {"students after an empty line",
          "An empty line ends the class: zhjegy reads no further and grades\n"
@@ -51,6 +67,17 @@ const Texts kEnglish = {
          "Delete the empty line (in Excel: the empty row, with right-click,\n"
          "Delete).",
          ""},
+        {"students after a Ctrl-Z",
+         "A Ctrl-Z character (an arrow or a box in Notepad) ends the file for\n"
+         "zhjegy: it reads no further and grades none of the lines after it.",
+         "Open the file in Notepad, delete the character at the end of the\n"
+         "last line that is graded, and save it.",
+         ""},
+        {"a part of the file that could not be read",
+         "Reading the file failed after the empty line that ends the class.\n"
+         "zhjegy reads no further than that line, so it grades the class; but\n"
+         "what stands after it could not be checked.",
+         "Copy the file to your own documents and check it again.", ""},
         {"a header of task numbers",
          "The numbers of the first line are 1, 2, 3, ... in order: it looks\n"
          "like a header row, and zhjegy grades it as a student.",
@@ -67,6 +94,11 @@ const Texts kEnglish = {
          "twice.",
          "Delete the total column before saving t1.txt.",
          "    The last number: {word}."},
+        {"a code unlike the others",
+         "Nearly every code of the class has one shape, and this one has\n"
+         "another: it is likely a row of totals, averages or maximum points,\n"
+         "which zhjegy grades as a student.",
+         "Delete such a row. If it is a student's, check the code.", ""},
         {"a line without a code",
          "The line holds only blanks or tabs (cells emptied with the Delete\n"
          "key), or only an invisible UTF-8 mark. zhjegy grades it as a\n"
@@ -79,12 +111,40 @@ const Texts kEnglish = {
          "cell was empty, and the first point became the code.",
          "Fill in the code, or delete the row.",
          "    The first point, {word}, became the code."},
-        {"a number with decimals",
-         "zhjegy counts whole points only. In 10,0 or 9.5 it counts the part\n"
-         "before the comma or the point and stops the reading of points\n"
-         "there: the points after it are not counted.",
-         "In Excel, give the point columns a format without decimals\n"
-         "(\"General\", or 0 decimals). zhjegy cannot count half points.",
+        {"an invisible space",
+         "A space that zhjegy does not take for one stands in a code or a\n"
+         "point. It comes from a web page or a copy, and looks like a blank:\n"
+         "zhjegy reads the code and the point as one word.",
+         "Replace it with a tab or a blank (in Excel: Find and Replace).",
+         "    {word} holds {space}."},
+        {"a name or other text column after the code",
+         "Text stands between the code and the points. zhjegy stops the\n"
+         "reading of points there: none of the points are counted.",
+         "Delete that column, or move it after the last point: zhjegy\n"
+         "ignores what follows the points.",
+         "    Stops at {word}; not counted: {rest}."},
+        {"a number with a fraction",
+         "zhjegy counts whole points only. In 7,5 it counts the 7 and stops\n"
+         "the reading of points there: the points after it are not counted.\n"
+         "A number format would only round what is saved, without a word.",
+         "Decide each such point in the workbook and type it as a whole\n"
+         "number: zhjegy cannot count half points.",
+         "    Stops at {word}; not counted: {rest}."},
+        {"a whole number with decimals",
+         "zhjegy counts whole points only. In 10,0 it counts the 10 and stops\n"
+         "the reading of points there: the points after it are not counted.",
+         "In Excel, give the point columns a number format with 0 decimals.",
+         "    Stops at {word}; not counted: {rest}."},
+        {"a percentage",
+         "A percentage such as 60% is no point: zhjegy stops the reading of\n"
+         "points there; the points after it are not counted.",
+         "Delete the percentage column before saving t1.txt.",
+         "    Stops at {word}; not counted: {rest}."},
+        {"a date in place of a point",
+         "The spreadsheet turned a typed number (10.5, say) into a date, and\n"
+         "saved the date: zhjegy stops the reading of points there; the\n"
+         "points after it are not counted.",
+         "Retype it as a number, in a cell formatted as a number.",
          "    Stops at {word}; not counted: {rest}."},
         {"an error value of the spreadsheet",
          "#N/A, #HIÁNYZIK, #ÉRTÉK! and the like are no numbers: zhjegy stops\n"
@@ -95,7 +155,7 @@ const Texts kEnglish = {
         {"semicolons or commas between the columns",
          "zhjegy separates the columns at blanks and tabs only. With ; or ,\n"
          "between them, the code and the points run together.",
-         "In Excel, save as \"Text (Tab delimited)\", not as CSV.",
+         "In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.",
          "    Stops at {word}; not counted: {rest}."},
         {"a sign standing apart",
          "A + or - with a blank after it is no number: zhjegy stops the\n"
@@ -110,12 +170,13 @@ const Texts kEnglish = {
          "something else.",
          "    Stops at {word}; not counted: {rest}."},
         {"a word among the points",
-         "A code is one word, and only numbers follow it. If a name follows\n"
-         "the code, or a word stands among the points (a title, a header,\n"
-         "\"absent\"), zhjegy stops the reading of points there: the points\n"
-         "after it are not counted.",
-         "Delete title and header rows. Write each code as one word\n"
-         "(Kovacs_Anna), and 0 in place of a word among the points.",
+         "A code is one word, and only numbers follow it. At a word (a title,\n"
+         "a header, \"absent\", or the second half of a name written as the\n"
+         "code) zhjegy stops the reading of points: the points after it are\n"
+         "not counted.",
+         "Delete title and header rows, and write 0 in place of a word among\n"
+         "the points. A name used as the code: write it as one word\n"
+         "(Kovacs_Anna).",
          "    Stops at {word}; not counted: {rest}."},
         {"numbers glued together",
          "A sign right after a number starts another number: zhjegy counts\n"
@@ -129,10 +190,19 @@ const Texts kEnglish = {
          "other.",
          "    The same code stands on line {other}."},
     },
+    "In short:",
+    "  - {title}: {n} ({lines})",
     "No warnings: every line is a student, with a code and whole points.",
     "Mend {file} where the warnings say, save it, and check it again.",
     "zhjegy reads only a file named t1.txt: this file was checked, not\n"
     "graded. To grade it, save it as t1.txt and check that file.",
+    "The name of this file ends in .txt.txt: {file}. Explorer hides the\n"
+    "last .txt, so the file shows as t1.txt there. Rename it to t1 alone\n"
+    "(Explorer keeps the hidden .txt), or turn on View, File name\n"
+    "extensions, to see the whole name.",
+    "t1.txt is not a regular file (a device or a pipe, say): it was checked,\n"
+    "but is not graded, as zhjegy would read it another time. Save the\n"
+    "class as a regular t1.txt.",
     "Grading with zhjegy in {folder}",
     "Students graded: {n}.",
     "Results: {path}",
@@ -140,6 +210,9 @@ const Texts kEnglish = {
     "points: the warnings above do.)",
     "zhjegy's status: 1, it could not read t1.txt. Eredmeny.txt is now\n"
     "empty.",
+    "zhjegy's status: 1, reading t1.txt failed part of the way. Lines of\n"
+    "Eredmeny.txt, written before the failure: {n}. It lacks the rest: do\n"
+    "not use it.",
     "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
     "Eredmeny.txt if Excel has it open, check that the folder may be\n"
     "written to, and check the file again.",
@@ -148,58 +221,91 @@ const Texts kEnglish = {
     "Unpack the whole zip again, into one folder, and keep the two\n"
     "programs together.",
     "zhjegy could not be started: {path}",
+    "zhjegy was started, but the checker could not learn how it ended:\n"
+    "{path}\n"
+    "Whether Eredmeny.txt holds every grade is not known; check the file\n"
+    "again.",
+    "The checker could not enter the class's folder, so zhjegy did not\n"
+    "run: {folder}",
     "Press Enter to close this window.",
 };
 
 const Texts kHungarian = {
     "„",
     "”",
-    "Használat: zhjegy-ellenor [FÁJL]\n"
-    "Megkeresi a FÁJL osztálylistában (ha nincs megadva, a mappa t1.txt\n"
-    "fájljában) azokat a sorokat, amelyeket a zhjegy másként osztályozna,\n"
-    "mint ahogy szánták; ha a fájl neve t1.txt, a zhjegy programmal a saját\n"
-    "mappájában osztályozza is.",
+    "Több fájlt kapott a program. Egyszerre egy fájlt húzzon a\n"
+    "zhjegy-ellenor ikonjára: az osztály t1.txt fájlját.\n"
+    "(Parancssorból: zhjegy-ellenor [FÁJL])",
     "Ellenőrzés: {file}",
     "Nincs ilyen fájl. Húzza az osztály t1.txt fájlját a zhjegy-ellenor\n"
     "ikonjára, vagy adja meg a teljes elérési útját.",
+    "A fájl útvonalán egy mappa nem nyitható meg: lehet, hogy nincs joga\n"
+    "belépni. Másolja az osztály mappáját a saját dokumentumai közé, és\n"
+    "annak t1.txt fájlját húzza a zhjegy-ellenor ikonjára.",
     "Ez mappa, nem fájl. Húzza az osztály t1.txt fájlját a zhjegy-ellenor\n"
     "ikonjára.",
-    "A fájl nem nyitható meg: lehet, hogy nincs joga olvasni.",
-    "A fájl UTF-16 („Unicode”) kódolású, ezt a zhjegy nem fogadja el.\n"
-    "A Jegyzettömbben a Mentés másként paranccsal mentse ANSI vagy UTF-8\n"
-    "kódolással; Excelből „Szöveges (tabulátorral tagolt)” formátumban.",
+    "A fájl megvan, de nem nyitható meg: lehet, hogy nincs joga olvasni,\n"
+    "vagy egy másik program tartja nyitva. Ott zárja be, vagy másolja a\n"
+    "saját dokumentumai közé, és ellenőrizze újra.",
+    "A fájl UTF-16 („Unicode szöveg”) kódolású, ezt a zhjegy nem fogadja\n"
+    "el. A Jegyzettömbben a Mentés másként paranccsal mentse ANSI vagy\n"
+    "UTF-8 kódolással; Excelből „Szöveg (tabulátorral tagolt) (*.txt)”\n"
+    "formátumban.",
     "A fájl olvasása félúton megszakadt.",
-    "A zhjegy ezt a fájlt nem fogadná el (kilépési kód: {status}), így\n"
+    "Az ellenőrzőnek elfogyott a memóriája: a fájl egy sora túl hosszú\n"
+    "ehhez a géphez. Egy osztálylista sorai rövidek; nézze meg, hogy ez\n"
+    "valóban az osztály t1.txt fájlja-e. Osztályozás nem történt.",
+    "A zhjegy ezt a fájlt nem fogadja el (kilépési kód: {status}), így\n"
     "semmit sem osztályoz.",
     "FIGYELEM: {title} ({n})",
     "1 sor",
     "{n} sor",
+    "Sor: ",
+    "Sorok: ",
     "  {line}. sor, kód: {code}. Pontok: {points}; összesen {total}, jegy: "
     "{grade}.",
     "  {line}. sor, kód: {code}. Ezt a sort a zhjegy nem olvassa be.",
     "(nincs)",
+    "(nincs: csak egy láthatatlan UTF-8 jelölés)",
     "nincs",
-    "  … és még {n}.",
+    "  … és még 1 sor.",
+    "  … és még {n} sor.",
+    {"nem törő szóköz (U+00A0)", "számjegyszélességű szóköz (U+2007)",
+     "keskeny nem törő szóköz (U+202F)", "nulla szélességű szóköz (U+200B)",
+     "szókapcsoló (U+2060)", "ideografikus szóköz (U+3000)"},
     {
         {"a fájl UTF-16 („Unicode”) kódolású, jelölés nélkül",
          "A soraiban NUL bájtok állnak: minden betű két bájtot foglal. A\n"
          "zhjegy így rosszul olvassa a kódokat és a pontokat.",
          "Nyissa meg a Jegyzettömbben, és mentse újra ANSI vagy UTF-8\n"
-         "kódolással; Excelből „Szöveges (tabulátorral tagolt)” formátumban\n"
-         "mentsen.",
+         "kódolással; Excelből „Szöveg (tabulátorral tagolt) (*.txt)”\n"
+         "formátumban mentsen.",
          ""},
         {"a sorok végén csak CR áll (Macintosh-szöveg)",
          "A zhjegy a CR LF vagy az LF jelet veszi a sor végének. Ebben a\n"
          "fájlban a sorok végén csak CR áll, ezért a zhjegy az egész osztályt\n"
          "egyetlen sornak, egyetlen diáknak olvassa.",
-         "Excelben „Szöveges (tabulátorral tagolt)” formátumban mentsen, ne\n"
-         "Macintosh-félében; vagy nyissa meg a fájlt a Jegyzettömbben, és\n"
-         "mentse újra.",
+         "Excelben „Szöveg (tabulátorral tagolt) (*.txt)” formátumban\n"
+         "mentsen, ne Macintosh-félében; vagy nyissa meg a fájlt a\n"
+         "Jegyzettömbben, és mentse újra.",
          "    Egyetlen sorként olvasva: {rest}"},
         {"diákok egy üres sor után",
          "Az üres sor az osztály végét jelenti: ott a zhjegy abbahagyja az\n"
          "olvasást, és az utána álló sorokat nem osztályozza.",
          "Törölje az üres sort (Excelben az üres sort: jobb gomb, Törlés).",
+         ""},
+        {"diákok egy Ctrl-Z után",
+         "A Ctrl-Z karakter (a Jegyzettömbben nyíl vagy téglalap) a zhjegy\n"
+         "számára a fájl végét jelenti: ott abbahagyja az olvasást, és az\n"
+         "utána álló sorokat nem osztályozza.",
+         "Nyissa meg a fájlt a Jegyzettömbben, törölje a karaktert az utolsó\n"
+         "osztályozott sor végéről, és mentse a fájlt.",
+         ""},
+        {"a fájl egy része nem olvasható",
+         "A fájl olvasása az osztály végét jelző üres sor után megszakadt. A\n"
+         "zhjegy eddig a sorig olvas, így az osztályt osztályozza; de ami\n"
+         "utána áll, azt az ellenőrző nem tudta megnézni.",
+         "Másolja a fájlt a saját dokumentumai közé, és ellenőrizze újra.",
          ""},
         {"feladatszámokból álló fejléc",
          "Az első sor számai sorban 1, 2, 3, …: ez fejlécsornak látszik, és a\n"
@@ -216,6 +322,11 @@ const Texts kHungarian = {
          "zhjegy ezt is pontnak számolja, így minden pontot kétszer számol.",
          "A t1.txt mentése előtt törölje az összeg oszlopát.",
          "    Az utolsó szám: {word}."},
+        {"a többitől eltérő kód",
+         "Az osztály szinte minden kódja egyforma alakú, ez a kód viszont\n"
+         "más: valószínűleg összeg-, átlag- vagy maximumpont-sor, amelyet a\n"
+         "zhjegy diákként osztályoz.",
+         "Törölje az ilyen sort. Ha egy diáké, nézze meg a kódját.", ""},
         {"kód nélküli sor",
          "A sorban csak szóköz vagy tabulátor áll (a Delete billentyűvel\n"
          "kiürített cellák), vagy csak egy láthatatlan UTF-8 jelölés. A\n"
@@ -228,47 +339,75 @@ const Texts kHungarian = {
          "cellája üres volt, és az első pont lett a kód.",
          "Írja be a kódot, vagy törölje a sort.",
          "    Az első pont lett a kód: {word}."},
-        {"tizedes szám",
-         "A zhjegy csak egész pontokat számol. A 10,0 vagy a 9,5 alakú\n"
-         "számnak a vessző előtti részét számolja, és ott abbahagyja a pontok\n"
+        {"láthatatlan szóköz",
+         "Egy kódban vagy pontban olyan szóköz áll, amelyet a zhjegy nem vesz\n"
+         "szóköznek. Weboldalról vagy másolással kerül oda, és szóköznek\n"
+         "látszik: a zhjegy a kódot és a pontot egy szónak olvassa.",
+         "Cserélje tabulátorra vagy szóközre (Excelben: Keresés és csere).",
+         "    Ebben {space} áll: {word}."},
+        {"név- vagy más szöveges oszlop a kód után",
+         "A kód és a pontok között szöveg áll. Ott a zhjegy abbahagyja a\n"
+         "pontok beolvasását: egyik pontot sem számolja.",
+         "Törölje ezt az oszlopot, vagy tegye az utolsó pont mögé: ami a\n"
+         "pontok után áll, azzal a zhjegy nem foglalkozik.",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
+        {"törtrészes szám",
+         "A zhjegy csak egész pontokat számol. A 7,5-ből a 7-et számolja, és\n"
+         "ott abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
+         "számolja. Egy számformátum csak kerekítené, amit ment, szó nélkül.",
+         "Döntsön el minden ilyen pontot a munkafüzetben, és írja be egész\n"
+         "számként: fél pontot a zhjegy nem tud számolni.",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
+        {"tizedesjegyekkel írt egész szám",
+         "A zhjegy csak egész pontokat számol. A 10,0-ból a 10-et számolja, és\n"
+         "ott abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
+         "számolja.",
+         "Excelben adjon a pontok oszlopainak 0 tizedesjegyű számformátumot.",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
+        {"százalék",
+         "Egy százalék, például a 60%, nem pont: ott a zhjegy abbahagyja a\n"
+         "pontok beolvasását; az utána álló pontokat nem számolja.",
+         "A t1.txt mentése előtt törölje a százalékok oszlopát.",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
+        {"dátum egy pont helyén",
+         "A táblázatkezelő egy beírt számot (például a 10.5-öt) dátummá\n"
+         "alakított, és a dátumot mentette: ott a zhjegy abbahagyja a pontok\n"
          "beolvasását; az utána álló pontokat nem számolja.",
-         "Excelben adjon a pontok oszlopainak tizedesjegy nélküli formátumot\n"
-         "(„Általános”, vagy 0 tizedesjegy). Fél pontot a zhjegy nem tud\n"
-         "számolni.",
-         "    Itt áll meg: {word}; nem számolt rész: {rest}."},
+         "Írja be újra számként, számformátumú cellába.",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"a táblázatkezelő hibaértéke",
          "A #HIÁNYZIK, az #N/A, az #ÉRTÉK! és a hasonlók nem számok: ott a\n"
          "zhjegy abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
          "számolja.",
          "Írjon helyettük számot a táblázatba (0-t, ahol nincs pont).",
-         "    Itt áll meg: {word}; nem számolt rész: {rest}."},
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"pontosvessző vagy vessző az oszlopok között",
          "A zhjegy csak a szóköznél és a tabulátornál választja szét az\n"
          "oszlopokat. Ha ; vagy , áll közöttük, a kód és a pontok\n"
          "összefolynak.",
-         "Excelben „Szöveges (tabulátorral tagolt)” formátumban mentsen, ne\n"
-         "CSV-ként.",
-         "    Itt áll meg: {word}; nem számolt rész: {rest}."},
+         "Excelben „Szöveg (tabulátorral tagolt) (*.txt)” formátumban\n"
+         "mentsen, ne „CSV (pontosvesszővel tagolt) (*.csv)” formátumban.",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"különálló előjel",
          "A szóközzel elválasztott + vagy - jel nem szám: ott a zhjegy\n"
          "abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
          "számolja.",
          "Írja az előjelet közvetlenül a szám elé (-5), vagy törölje.",
-         "    Itt áll meg: {word}; nem számolt rész: {rest}."},
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"túl nagy szám",
          "A zhjegy legfeljebb 2147483647-ig (32 bit) olvassa a számokat. Egy\n"
          "nagyobb számnál abbahagyja a pontok beolvasását: sem azt, sem az\n"
          "utána álló pontokat nem számolja.",
          "Nézze meg a számot: valószínűleg elírás, vagy a cellában más áll.",
-         "    Itt áll meg: {word}; nem számolt rész: {rest}."},
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"szó a pontok között",
-         "A kód egyetlen szó, és utána csak számok állnak. Ha a kód után név\n"
-         "áll, vagy a pontok között egy szó (cím, fejléc, „hiányzott”), ott\n"
-         "a zhjegy abbahagyja a pontok beolvasását; az utána álló pontokat\n"
-         "nem számolja.",
-         "Törölje a cím- és a fejlécsorokat. A kódot írja egy szóként\n"
-         "(Kovács_Anna), és a pontok között szó helyett 0-t.",
-         "    Itt áll meg: {word}; nem számolt rész: {rest}."},
+         "A kód egyetlen szó, és utána csak számok állnak. Egy szónál (cím,\n"
+         "fejléc, „hiányzott”, vagy egy kódként írt név második fele) a\n"
+         "zhjegy abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
+         "számolja.",
+         "Törölje a cím- és a fejlécsorokat, és a pontok között szó helyett\n"
+         "írjon 0-t. Ha a kód egy név, írja egy szóként (Kovács_Anna).",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"összetapadt számok",
          "A szám után közvetlenül álló előjel új számot kezd: a zhjegy a\n"
          "10-5-öt két pontnak számolja, 10-nek és -5-nek.",
@@ -278,8 +417,10 @@ const Texts kHungarian = {
          "Két sorban ugyanaz a kód áll: a zhjegy mindkettőt osztályozza, és\n"
          "az Eredmeny.txt-ben kétszer szerepel a kód.",
          "Nézze meg, melyik sor a diáké, és a másikat javítsa vagy törölje.",
-         "    Ez a kód már szerepelt, ebben a sorban: {other}."},
+         "    Ugyanez a kód a {other}. sorban is szerepel."},
     },
+    "Röviden:",
+    "  - {title}: {n} ({lines})",
     "Nincs figyelmeztetés: minden sor egy diák (hallgató), kóddal és egész\n"
     "pontokkal.",
     "Javítsa a fájlt ({file}) a figyelmeztetések szerint, mentse, és\n"
@@ -287,6 +428,13 @@ const Texts kHungarian = {
     "A zhjegy csak a t1.txt nevű fájlt olvassa: ezt a fájlt a program csak\n"
     "ellenőrizte, nem osztályozta. Az osztályozáshoz mentse t1.txt néven,\n"
     "és azt ellenőrizze.",
+    "A fájl neve .txt.txt végű: {file}. A Fájlkezelő elrejti a második\n"
+    ".txt-t, ezért ott t1.txt néven látszik. Nevezze át t1-re (a rejtett\n"
+    ".txt megmarad), vagy kapcsolja be a Nézet menüben a\n"
+    "Fájlnévkiterjesztések lehetőséget, hogy a teljes nevet lássa.",
+    "A t1.txt nem közönséges fájl (hanem például eszköz vagy cső): a\n"
+    "program ellenőrizte, de nem osztályozza, mert a zhjegy újra olvasná.\n"
+    "Mentse az osztályt közönséges t1.txt fájlba.",
     "Osztályozás a zhjegy programmal, ebben a mappában: {folder}",
     "Osztályozott diákok (hallgatók): {n}.",
     "Eredmények: {path}",
@@ -294,6 +442,9 @@ const Texts kHungarian = {
     "mond semmit; arról a fenti figyelmeztetések szólnak.)",
     "A zhjegy kilépési kódja 1: nem tudta olvasni a t1.txt fájlt. Az\n"
     "Eredmeny.txt most üres.",
+    "A zhjegy kilépési kódja 1: a t1.txt olvasása félúton megszakadt. Az\n"
+    "Eredmeny.txt hiba előtt írt sorai: {n}. A többi hiányzik: ne\n"
+    "használja.",
     "A zhjegy kilépési kódja 2: nem tudta írni az Eredmeny.txt fájlt.\n"
     "Zárja be az Eredmeny.txt fájlt, ha az Excelben nyitva van, nézze meg,\n"
     "hogy a mappa írható-e, és ellenőrizze újra a fájlt.",
@@ -302,6 +453,12 @@ const Texts kHungarian = {
     "Csomagolja ki újra az egész zip-fájlt egyetlen mappába, és a két\n"
     "programot tartsa együtt.",
     "A zhjegy nem indítható el: {path}",
+    "A zhjegy elindult, de az ellenőrző nem tudta meg, hogyan ért véget:\n"
+    "{path}\n"
+    "Nem tudni, hogy az Eredmeny.txt minden jegyet tartalmaz-e;\n"
+    "ellenőrizze újra a fájlt.",
+    "Az ellenőrző nem tudott belépni az osztály mappájába, így a zhjegy\n"
+    "nem futott: {folder}",
     "Az ablak bezárásához nyomja meg az Entert.",
 };
 

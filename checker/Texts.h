@@ -2,8 +2,8 @@
 //
 // A text may hold fields in braces, which the report fills in: {file},
 // {folder}, {path}, {line}, {code}, {points}, {total}, {grade}, {word},
-// {rest}, {other}, {n}, {status}. Texts end without a line end unless they
-// hold more than one line.
+// {rest}, {other}, {space}, {lines}, {title}, {n}, {status}. Texts end
+// without a line end unless they hold more than one line.
 
 #ifndef ZHJEGY_CHECKER_TEXTS_H_
 #define ZHJEGY_CHECKER_TEXTS_H_
@@ -17,46 +17,63 @@ struct TrapText {
   const char* title;   ///< The trap, in a few words.
   const char* cause;   ///< What zhjegy does with such a line.
   const char* mend;    ///< What the teacher does about it.
-  const char* detail;  ///< About one line: {word}, {rest}, {other}; or "".
+  const char* detail;  ///< About one line: {word}, {rest}, {other},
+                       ///< {space}; or "".
 };
 
 /// The checker's words in one language.
 struct Texts {
   const char* open_quote;  ///< Around a text taken from the file.
   const char* close_quote;
-  const char* usage;     ///< The command line is wrong.
+  const char* too_many;  ///< More than one file was given.
   const char* checking;  ///< {file}
-  // Why zhjegy would refuse the file: {file}.
+  // Why zhjegy would refuse the file, or why it could not be checked.
   const char* missing;
+  const char* no_folder;
   const char* directory;
   const char* unopenable;
   const char* utf16;
   const char* read_error;
-  const char* refused;  ///< After any of them: {status}
-  // A warning: its heading, then one item per line shown.
+  const char* out_of_memory;
+  const char* refused;  ///< After any of them but out_of_memory: {status}
+  // A warning: its heading, the lines it covers, then one item per line
+  // shown.
   const char* heading;      ///< {title} {n}
   const char* lines_one;    ///< "1 line"
   const char* lines_many;   ///< {n} lines
+  const char* line_label;   ///< Before the one line of a warning.
+  const char* lines_label;  ///< Before its lines, when it has more.
   const char* item;         ///< {line} {code} {points} {total} {grade}
   const char* item_unread;  ///< {line} {code}: a line zhjegy never reads.
   const char* no_code;      ///< In place of an empty code.
+  const char* no_code_bom;  ///< In place of a code that is a UTF-8 mark.
   const char* no_points;    ///< In place of an empty list of points.
-  const char* more;         ///< {n}: lines not shown.
+  const char* more_one;     ///< One line not shown in full.
+  const char* more_many;    ///< {n}: lines not shown in full.
+  /// The names of kInvisibleSpaces, in their order.
+  const char* spaces[kInvisibleSpaceCount];
   TrapText traps[kTrapCount];
   // The end of the check.
-  const char* clean;   ///< No warning at all.
-  const char* warned;  ///< {file}
-  const char* not_t1;  ///< The file is not named t1.txt.
+  const char* recap;       ///< Heads the warnings in short.
+  const char* recap_item;  ///< {title} {n} {lines}
+  const char* clean;       ///< No warning at all.
+  const char* warned;      ///< {file}
+  const char* not_t1;      ///< The file is not named t1.txt.
+  const char* txt_txt;     ///< Its name ends in .txt.txt: {file}
+  const char* not_regular;  ///< t1.txt is no regular file: not graded.
   // Grading with zhjegy.
   const char* grading;  ///< {folder}
   const char* graded;   ///< {n}
   const char* results;  ///< {path}
   const char* status0;  ///< zhjegy's statuses, in words.
-  const char* status1;
+  const char* status1_empty;    ///< Eredmeny.txt is empty.
+  const char* status1_partial;  ///< {n}: lines written before the failure.
   const char* status2;
   const char* status_other;      ///< {status}
   const char* zhjegy_missing;    ///< {path}
   const char* zhjegy_unstarted;  ///< {path}
+  const char* zhjegy_unwaited;   ///< {path}
+  const char* folder_failed;     ///< {folder}
   const char* press_enter;
 };
 

@@ -1,24 +1,28 @@
 // Runs the real checker, zhjegy-ellenor, as a teacher would: a class file
 // dropped onto it (its full path as the argument, from another current
 // folder), or started in the class's folder. Checks what it grades, where,
-// the statuses it gives and passes on, and the words it shows.
+// the statuses it gives and passes on, and every word it shows, written
+// out here.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Report.h"
+#include "System.h"
 #include "TestUtil.h"
-#include "Texts.h"
 #include "gtest/gtest.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using ellenor::Fill;
-using ellenor::Texts;
 using zhjegy_test::CheckerPath;
 using zhjegy_test::Lines;
 using zhjegy_test::ReadFile;
@@ -29,33 +33,41 @@ using zhjegy_test::WriteFile;
 
 // The checker's statuses.
 constexpr int kClean = 0, kInputFailed = 1, kResultsFailed = 2, kWarned = 3,
-              kZhjegyFailed = 4, kUsage = 5;
+              kZhjegyFailed = 4, kUsage = 5, kReportFailed = 6;
 
 // English for the native runs. A Windows program takes the user's UI
-// language from the system, so the texts looked for there may be in
-// either language.
+// language from the system: the tests of its words expect English, which
+// Wine speaks unless told otherwise.
 const std::vector<std::string> kEnglishEnv = {"LC_ALL=C"};
+
+// Skips a test of the English words where the checker speaks Hungarian.
+#define SKIP_UNLESS_ENGLISH()                                           \
+  do {                                                                  \
+    if (ellenor::UserIsHungarian() &&                                   \
+        std::getenv("LC_ALL") == nullptr)                               \
+      GTEST_SKIP() << "this Windows user's language is Hungarian";      \
+  } while (false)
+
+// Output without its CRs: written to a file on Windows, the lines end with
+// CR LF.
+std::string WithoutCr(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c != '\r') out += c;
+  }
+  return out;
+}
 
 RunResult RunChecker(const fs::path& dir, const std::vector<fs::path>& args,
                      const std::vector<std::string>& env = kEnglishEnv) {
   RunResult r = RunProgram(CheckerPath(), dir, args, env);
-  // Written to a file on Windows, the lines end with CR LF.
-  std::string out;
-  for (char c : r.out) {
-    if (c != '\r') out += c;
-  }
-  r.out = out;
+  r.out = WithoutCr(r.out);
   return r;
 }
 
-// True when `out` holds the text `field`, filled with `fields`, in English
-// or in Hungarian.
-bool Says(const std::string& out, const char* Texts::*field,
-          const std::vector<std::pair<std::string, std::string>>& fields = {}) {
-  for (const Texts* t : {&ellenor::kEnglish, &ellenor::kHungarian}) {
-    if (out.find(Fill(t->*field, fields)) != std::string::npos) return true;
-  }
-  return false;
+// A path as the checker shows it: as the system resolves it.
+std::string Shown(const fs::path& p) {
+  return ellenor::PathText(ellenor::SystemPath(p));
 }
 
 // zhjegy's summary as the checker shows it.
@@ -67,6 +79,16 @@ std::string ShownSummary(const std::vector<int>& db) {
   return s;
 }
 
+// The last `n` lines of `text`.
+std::string LastLines(const std::string& text, int n) {
+  std::size_t at = text.size();
+  if (at > 0 && text[at - 1] == '\n') --at;
+  for (int i = 0; i < n && at != std::string::npos && at > 0; ++i) {
+    at = text.rfind('\n', at - 1);
+  }
+  return at == std::string::npos ? text : text.substr(at + 1);
+}
+
 // A class folder whose name holds blanks, Hungarian letters, parentheses
 // and an ampersand, as a teacher's folder may.
 fs::path ClassFolder(const TempDir& root) {
@@ -76,6 +98,7 @@ fs::path ClassFolder(const TempDir& root) {
 }
 
 TEST(CheckerEndToEndTest, DroppedFileIsGradedInItsOwnFolder) {
+  SKIP_UNLESS_ENGLISH();
   TempDir root, elsewhere;
   const fs::path dir = ClassFolder(root);
   WriteFile(dir / "t1.txt", "ABC123\t10,0\t5,0\t8,0\r\nDEF456 20 20\r\n");
@@ -84,17 +107,39 @@ TEST(CheckerEndToEndTest, DroppedFileIsGradedInItsOwnFolder) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"ABC123\t1", "DEF456\t4"}));
   EXPECT_FALSE(fs::exists(elsewhere / "Eredmeny.txt"));
-  EXPECT_NE(r.out.find(ShownSummary({1, 0, 0, 1, 0})), std::string::npos)
-      << r.out;
-  EXPECT_TRUE(Says(r.out, &Texts::results,
-                   {{"path", (dir / "Eredmeny.txt").u8string()}}))
-      << r.out;
-  // The line, its code, and what zhjegy left uncounted.
-  EXPECT_NE(r.out.find("ABC123"), std::string::npos);
-  EXPECT_NE(r.out.find(",0 5,0 8,0"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out,
+            "Checking " + Shown(dir / "t1.txt") +
+                "\n"
+                "\n"
+                "WARNING: a whole number with decimals (1 line)\n"
+                "Line: 1\n"
+                "zhjegy counts whole points only. In 10,0 it counts the 10 "
+                "and stops\n"
+                "the reading of points there: the points after it are not "
+                "counted.\n"
+                "In Excel, give the point columns a number format with 0 "
+                "decimals.\n"
+                "  Line 1, code ABC123: points 10; total 10, grade 1.\n"
+                "    Stops at \"10,0\"; not counted: \",0 5,0 8,0\".\n"
+                "\n"
+                "Grading with zhjegy in " +
+                Shown(dir) + "\n" + ShownSummary({1, 0, 0, 1, 0}) +
+                "Students graded: 2.\n"
+                "Results: " +
+                Shown(dir / "Eredmeny.txt") +
+                "\n"
+                "zhjegy's status: 0, it ran to the end. (That says nothing "
+                "about the\n"
+                "points: the warnings above do.)\n"
+                "\n"
+                "In short:\n"
+                "  - a whole number with decimals: 1 line (1)\n"
+                "Mend t1.txt where the warnings say, save it, and check it "
+                "again.\n");
 }
 
 TEST(CheckerEndToEndTest, CleanClassInTheCurrentFolderGradesWithStatus0) {
+  SKIP_UNLESS_ENGLISH();
   TempDir root;
   const fs::path dir = ClassFolder(root);
   WriteFile(dir / "t1.txt", "ABC123 10 5 8\r\nDEF456 20 20 9\r\n");
@@ -102,22 +147,82 @@ TEST(CheckerEndToEndTest, CleanClassInTheCurrentFolderGradesWithStatus0) {
   EXPECT_EQ(r.status, kClean);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"ABC123\t2", "DEF456\t4"}));
-  EXPECT_NE(r.out.find(ShownSummary({0, 1, 0, 1, 0})), std::string::npos);
-  EXPECT_TRUE(Says(r.out, &Texts::clean)) << r.out;
-  EXPECT_TRUE(Says(r.out, &Texts::graded, {{"n", "2"}})) << r.out;
+  EXPECT_EQ(r.out, "Checking " + Shown(dir / "t1.txt") +
+                       "\n\nGrading with zhjegy in " + Shown(dir) + "\n" +
+                       ShownSummary({0, 1, 0, 1, 0}) +
+                       "Students graded: 2.\n"
+                       "Results: " +
+                       Shown(dir / "Eredmeny.txt") +
+                       "\n"
+                       "zhjegy's status: 0, it ran to the end. (That says "
+                       "nothing about the\n"
+                       "points: the warnings above do.)\n"
+                       "\n"
+                       "No warnings: every line is a student, with a code "
+                       "and whole points.\n");
+}
+
+// A window of 25 lines shows the end of the report: every warning with
+// its lines, and what to do, whatever scrolled off before.
+TEST(CheckerEndToEndTest, RecapFillsTheLast25Lines) {
+  SKIP_UNLESS_ENGLISH();
+  TempDir dir;
+  std::string bytes;
+  for (int i = 1; i <= 12; ++i) {
+    bytes += "ABC" + std::to_string(100 + i) +
+             (i % 4 == 1 ? "\t7,5\t20\r\n" : "\t10\t20\r\n");
+  }
+  bytes += "\xc3\x96sszesen\t120\t240\r\nXYZ999 40\x1a\r\nQRS111 10\r\n";
+  WriteFile(dir / "t1.txt", bytes);
+  RunResult r = RunChecker(dir.path(), {});
+  EXPECT_EQ(r.status, kWarned);
+  const std::string last = LastLines(r.out, 25);
+  EXPECT_NE(last.find("In short:\n"
+                      "  - students after a Ctrl-Z: 1 line (15)\n"
+                      "  - a code unlike the others: 1 line (13)\n"
+                      "  - a number with a fraction: 3 lines (1, 5, 9)\n"
+                      "Mend t1.txt where the warnings say, save it, and "
+                      "check it again.\n"),
+            std::string::npos)
+      << last;
+  EXPECT_NE(last.find(ShownSummary({3, 0, 9, 1, 1})), std::string::npos)
+      << last;
 }
 
 TEST(CheckerEndToEndTest, FileOfAnotherNameIsCheckedNotGraded) {
-  const std::pair<std::string, int> cases[] = {{"A 10\nB 20\n", kClean},
-                                               {"A 10,5\nB 20\n", kWarned}};
-  for (const auto& [bytes, status] : cases) {
-    TempDir dir;
-    WriteFile(dir / "osztaly.txt", bytes);
-    RunResult r = RunChecker(dir.path(), {dir / "osztaly.txt"});
-    EXPECT_EQ(r.status, status) << bytes;
-    EXPECT_TRUE(Says(r.out, &Texts::not_t1)) << r.out;
-    EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt")) << bytes;
-  }
+  SKIP_UNLESS_ENGLISH();
+  const std::string not_t1 =
+      "zhjegy reads only a file named t1.txt: this file was checked, not\n"
+      "graded. To grade it, save it as t1.txt and check that file.\n";
+  TempDir dir;
+  WriteFile(dir / "osztaly.txt", "A 10\nB 20\n");
+  RunResult r = RunChecker(dir.path(), {dir / "osztaly.txt"});
+  EXPECT_EQ(r.status, kClean);
+  EXPECT_EQ(r.out, "Checking " + Shown(dir / "osztaly.txt") + "\n\n\n" +
+                       not_t1 +
+                       "\nNo warnings: every line is a student, with a code "
+                       "and whole points.\n");
+  // Saved as "t1.txt" where Explorer hides extensions.
+  WriteFile(dir / "t1.txt.txt", "A 10,5\nB 20\n");
+  r = RunChecker(dir.path(), {dir / "t1.txt.txt"});
+  EXPECT_EQ(r.status, kWarned);
+  EXPECT_NE(r.out.find(not_t1 +
+                       "\n"
+                       "The name of this file ends in .txt.txt: t1.txt.txt. "
+                       "Explorer hides the\n"
+                       "last .txt, so the file shows as t1.txt there. Rename "
+                       "it to t1 alone\n"
+                       "(Explorer keeps the hidden .txt), or turn on View, "
+                       "File name\n"
+                       "extensions, to see the whole name.\n"
+                       "\n"
+                       "In short:\n"
+                       "  - a number with a fraction: 1 line (1)\n"
+                       "Mend t1.txt.txt where the warnings say, save it, and "
+                       "check it again.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
 
 // Windows takes file names in any letter case, so T1.TXT there is the
@@ -130,66 +235,113 @@ TEST(CheckerEndToEndTest, T1InCapitalsIsGradedOnWindowsOnly) {
 #ifdef _WIN32
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
 #else
-  EXPECT_TRUE(Says(r.out, &Texts::not_t1)) << r.out;
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 #endif
 }
 
-// A file that zhjegy refuses is not handed to it: the grades of the last
-// run stay in Eredmeny.txt, and the status is zhjegy's 1.
-TEST(CheckerEndToEndTest, FileThatZhjegyRefusesIsNotGraded) {
-  struct Case {
-    const char* name;
-    enum { kMissing, kDirectory, kFile } kind;
-    std::string bytes;
-    const char* Texts::*says;
-  };
-  const Case cases[] = {
-      {"Missing", Case::kMissing, "", &Texts::missing},
-      {"Directory", Case::kDirectory, "", &Texts::directory},
-      {"Utf16", Case::kFile,
-       "\xff\xfe"
-       "A\0 \0"
-       "5\0\r\0\n\0"s,
-       &Texts::utf16},
-  };
-  for (const Case& c : cases) {
-    TempDir dir;
-    if (c.kind == Case::kFile) WriteFile(dir / "t1.txt", c.bytes);
-    if (c.kind == Case::kDirectory) fs::create_directory(dir / "t1.txt");
-    WriteFile(dir / "Eredmeny.txt", "OLD\t5\n");
-    RunResult r = RunChecker(dir.path(), {});
-    EXPECT_EQ(r.status, kInputFailed) << c.name;
-    EXPECT_TRUE(Says(r.out, c.says)) << c.name << ": " << r.out;
-    EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "OLD\t5\n") << c.name;
-  }
+// A t1.txt that zhjegy refuses is handed to it all the same, so that
+// Eredmeny.txt ends as zhjegy leaves it, emptied: no grades of an earlier
+// run pass for this file's. A missing one is not.
+TEST(CheckerEndToEndTest, RefusedT1EmptiesTheResults) {
+  SKIP_UNLESS_ENGLISH();
+  TempDir dir;
+  WriteFile(dir / "t1.txt",
+            "\xff\xfe"
+            "A\0 \0"
+            "5\0\r\0\n\0"s);
+  WriteFile(dir / "Eredmeny.txt", "OLD\t5\n");
+  RunResult r = RunChecker(dir.path(), {});
+  EXPECT_EQ(r.status, kInputFailed);
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "");
+  EXPECT_EQ(r.out,
+            "Checking " + Shown(dir / "t1.txt") +
+                "\n"
+                "\n"
+                "The file is saved as UTF-16 (\"Unicode Text\"), which zhjegy "
+                "refuses.\n"
+                "In Notepad, use Save As with the encoding ANSI or UTF-8; "
+                "from Excel,\n"
+                "save as \"Text (Tab delimited) (*.txt)\".\n"
+                "zhjegy refuses this file (status 1): it grades nothing.\n"
+                "\n"
+                "Grading with zhjegy in " +
+                Shown(dir.path()) +
+                "\n"
+                "zhjegy's status: 1, it could not read t1.txt. Eredmeny.txt "
+                "is now\n"
+                "empty.\n");
+
+  // A folder named t1.txt.
+  TempDir folder;
+  fs::create_directory(folder / "t1.txt");
+  WriteFile(folder / "Eredmeny.txt", "OLD\t5\n");
+  r = RunChecker(folder.path(), {});
+  EXPECT_EQ(r.status, kInputFailed);
+  EXPECT_EQ(ReadFile(folder / "Eredmeny.txt"), "");
+  EXPECT_NE(r.out.find("This is a folder, not a file. Drop the class's "
+                       "t1.txt onto\nzhjegy-ellenor.\n"),
+            std::string::npos)
+      << r.out;
+
+  TempDir missing;
+  WriteFile(missing / "Eredmeny.txt", "OLD\t5\n");
+  r = RunChecker(missing.path(), {});
+  EXPECT_EQ(r.status, kInputFailed);
+  EXPECT_EQ(r.out, "Checking " + Shown(missing / "t1.txt") +
+                       "\n\n"
+                       "There is no such file. Drop the class's t1.txt onto "
+                       "zhjegy-ellenor,\n"
+                       "or give its full path.\n"
+                       "zhjegy refuses this file (status 1): it grades "
+                       "nothing.\n\n");
+  EXPECT_EQ(ReadFile(missing / "Eredmeny.txt"), "OLD\t5\n");
 }
 
 TEST(CheckerEndToEndTest, ZhjegysStatus2IsPassedOn) {
+  SKIP_UNLESS_ENGLISH();
   TempDir dir;
   WriteFile(dir / "t1.txt", "A 50\n");
   fs::create_directory(dir / "Eredmeny.txt");  // zhjegy cannot create it.
   RunResult r = RunChecker(dir.path(), {});
   EXPECT_EQ(r.status, kResultsFailed);
-  EXPECT_TRUE(Says(r.out, &Texts::status2)) << r.out;
+  EXPECT_EQ(LastLines(r.out, 4),
+            "Grading with zhjegy in " + Shown(dir.path()) +
+                "\n"
+                "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
+                "Eredmeny.txt if Excel has it open, check that the folder may "
+                "be\n"
+                "written to, and check the file again.\n");
 }
 
 TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
+  SKIP_UNLESS_ENGLISH();
   TempDir alone, dir;
   const fs::path checker = alone / CheckerPath().filename().string();
   fs::copy_file(CheckerPath(), checker);
   WriteFile(dir / "t1.txt", "A 50\n");
   RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
   EXPECT_EQ(r.status, kZhjegyFailed);
-  EXPECT_NE(r.out.find("zhjegy-ellenor"), std::string::npos) << r.out;
+  EXPECT_EQ(LastLines(WithoutCr(r.out), 4),
+            "Grading with zhjegy in " + Shown(dir.path()) +
+                "\n"
+                "zhjegy was not found beside zhjegy-ellenor: " +
+                Shown(alone / ellenor::ZhjegyFileName()) +
+                "\n"
+                "Unpack the whole zip again, into one folder, and keep the "
+                "two\n"
+                "programs together.\n");
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
 
-TEST(CheckerEndToEndTest, MoreThanOneArgumentShowsTheUsage) {
+TEST(CheckerEndToEndTest, MoreThanOneFileAsksForOneAtATime) {
+  SKIP_UNLESS_ENGLISH();
   TempDir dir;
   RunResult r = RunChecker(dir.path(), {"a.txt", "b.txt"});
   EXPECT_EQ(r.status, kUsage);
-  EXPECT_TRUE(Says(r.out, &Texts::usage)) << r.out;
+  EXPECT_EQ(r.out,
+            "More than one file was given. Drop one file at a time onto\n"
+            "zhjegy-ellenor: the class's t1.txt.\n"
+            "(From a console: zhjegy-ellenor [FILE])\n");
 }
 
 // On other systems than Windows the language comes from the first of
@@ -198,21 +350,68 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows takes the language from the user's settings";
 #else
-  const std::pair<std::vector<std::string>, const Texts*> cases[] = {
-      {{"LC_ALL=hu_HU.UTF-8"}, &ellenor::kHungarian},
-      {{"LC_ALL=", "LC_MESSAGES=", "LANG=hu_HU.UTF-8"}, &ellenor::kHungarian},
-      {{"LC_ALL=", "LC_MESSAGES=en_GB.UTF-8", "LANG=hu_HU.UTF-8"},
-       &ellenor::kEnglish},
-      {{"LC_ALL=", "LC_MESSAGES=", "LANG="}, &ellenor::kEnglish},
+  const std::string hungarian =
+      "Nincs figyelmeztetés: minden sor egy diák (hallgató), kóddal és "
+      "egész\npontokkal.\n";
+  const std::string english =
+      "No warnings: every line is a student, with a code and whole points.\n";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"LC_ALL=hu_HU.UTF-8"}, hungarian},
+      {{"LC_ALL=", "LC_MESSAGES=", "LANG=hu_HU.UTF-8"}, hungarian},
+      {{"LC_ALL=", "LC_MESSAGES=en_GB.UTF-8", "LANG=hu_HU.UTF-8"}, english},
+      {{"LC_ALL=", "LC_MESSAGES=", "LANG="}, english},
   };
-  for (const auto& [env, texts] : cases) {
+  for (const auto& [env, verdict] : cases) {
     TempDir dir;
     WriteFile(dir / "t1.txt", "A 50\n");
     RunResult r = RunChecker(dir.path(), {}, env);
     EXPECT_EQ(r.status, kClean);
-    EXPECT_NE(r.out.find(texts->clean), std::string::npos)
+    ASSERT_GE(r.out.size(), verdict.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - verdict.size()), verdict)
         << testing::PrintToString(env) << r.out;
   }
+  // A whole report in Hungarian, with a file saved in Windows-1250.
+  TempDir dir;
+  WriteFile(dir / "t1.txt", "Kov\xe1"
+                            "cs 10 hi\xe1nyzott 5\n");
+  RunResult r = RunChecker(dir.path(), {}, {"LC_ALL=hu_HU.UTF-8"});
+  EXPECT_EQ(r.status, kWarned);
+  EXPECT_EQ(r.out,
+            "Ellenőrzés: " + Shown(dir / "t1.txt") +
+                "\n"
+                "\n"
+                "FIGYELEM: szó a pontok között (1 sor)\n"
+                "Sor: 1\n"
+                "A kód egyetlen szó, és utána csak számok állnak. Egy szónál "
+                "(cím,\n"
+                "fejléc, „hiányzott”, vagy egy kódként írt név második fele) "
+                "a\n"
+                "zhjegy abbahagyja a pontok beolvasását; az utána álló "
+                "pontokat nem\n"
+                "számolja.\n"
+                "Törölje a cím- és a fejlécsorokat, és a pontok között szó "
+                "helyett\n"
+                "írjon 0-t. Ha a kód egy név, írja egy szóként "
+                "(Kovács_Anna).\n"
+                "  1. sor, kód: Kovács. Pontok: 10; összesen 10, jegy: 1.\n"
+                "    Itt áll meg: „hiányzott”; ezt már nem számolja: "
+                "„hiányzott 5”.\n"
+                "\n"
+                "Osztályozás a zhjegy programmal, ebben a mappában: " +
+                Shown(dir.path()) + "\n" + ShownSummary({1, 0, 0, 0, 0}) +
+                "Osztályozott diákok (hallgatók): 1.\n"
+                "Eredmények: " +
+                Shown(dir / "Eredmeny.txt") +
+                "\n"
+                "A zhjegy kilépési kódja 0: végigolvasta a fájlt. (Ez a "
+                "pontokról nem\n"
+                "mond semmit; arról a fenti figyelmeztetések szólnak.)\n"
+                "\n"
+                "Röviden:\n"
+                "  - szó a pontok között: 1 sor (1)\n"
+                "Javítsa a fájlt (t1.txt) a figyelmeztetések szerint, "
+                "mentse, és\n"
+                "ellenőrizze újra.\n");
 #endif
 }
 

@@ -1,11 +1,12 @@
-// The checker's findings on the traps of real gradebook exports, and its
-// silence on clean classes.
+// The checker's findings on the traps of real gradebook exports, its
+// silence on clean classes, and the exact words of its report.
 
 #include "Checker.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Report.h"
@@ -25,11 +26,11 @@ using ellenor::Trap;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
 
-// One expected finding: the trap, on how many lines, the first of them.
+// One expected finding: the trap, and every line it covers, as the report
+// lists them.
 struct Want {
   Trap trap;
-  uint64_t count;
-  uint64_t first_line;
+  const char* lines;
 };
 
 struct TrapCase {
@@ -44,78 +45,141 @@ Result CheckBytes(const std::string& bytes) {
   return Check(dir / "t1.txt");
 }
 
-// Exports as Excel and Notepad write them, each with the trap it must show.
+// A class of `n` Neptun codes, each with two points, from line 1 on.
+std::string NeptunClass(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    s += "ABC" + std::to_string(100 + i) + "\t10\t20\r\n";
+  }
+  return s;
+}
+
+// Every finding of `r` as "trap: lines" text, for a readable failure.
+std::string Described(const Result& r) {
+  std::string s;
+  for (const Finding& f : r.findings) {
+    s += std::to_string(static_cast<int>(f.trap)) + ": " +
+         ellenor::LineList(f.lines) + "; ";
+  }
+  return s;
+}
+
+// Exports as Excel, LibreOffice, Google Sheets and Notepad write them, each
+// with the trap it must show.
 const TrapCase kTrapCases[] = {
-    {"DecimalsFromHungarianExcel",
+    {"DecimalsThatAreWhole",
      "ABC123\t10,0\t5,0\t8,0\r\nDEF456\t25,0\t25,0\t0,0\r\n"
-     "GHI789\t9.5\t20\t9\r\n",
-     {{Trap::kDecimal, 3, 1}}},
+     "GHI789\t9.0\t20\t9\r\n",
+     {{Trap::kDecimal, "1-3"}}},
+    {"FractionsTakeTheWholeDecimalsAlong",
+     "A 10,0 5\nB 7,5 5\nC 8 10.0\nD 1 2\n",
+     {{Trap::kFraction, "1-3"}}},
     {"EmptyCodeCell",
      "ABC123 10\n\t15\t10\t20\n",
-     {{Trap::kEmptyFirstCell, 1, 2}}},
+     {{Trap::kEmptyFirstCell, "2"}}},
     {"ErrorValues",
      "ABC123 25 #HI\xc3\x81NYZIK 20\nDEF456 10 #N/A 5\n",
-     {{Trap::kErrorValue, 2, 1}}},
+     {{Trap::kErrorValue, "1, 2"}}},
     {"RowEmptiedWithTheDeleteKey",
      "A 10\n\t\t\t\nB 20\n",
-     {{Trap::kNoCode, 1, 2}}},
-    {"BlanksAlone", "A 10\n   \n", {{Trap::kNoCode, 1, 2}}},
+     {{Trap::kNoCode, "2"}}},
     {"MarkBeforeAnEmptyFirstLine",
      "\xef\xbb\xbf\r\nA 50\r\n",
-     {{Trap::kNoCode, 1, 1}}},
+     {{Trap::kNoCode, "1"}}},
     {"MacintoshLineEnds",
      "A 10 20\rB 30 40\rC 50\r",
-     {{Trap::kCrLineEnds, 1, 1}}},
+     {{Trap::kCrLineEnds, "1"}}},
     {"HeaderOfTaskNumbers",
      "Neptun 1 2 3 4\nA 10 20 5 5\n",
-     {{Trap::kHeaderNumbers, 1, 1}}},
-    {"TotalColumn",
-     "A 10 20 30\nB 5 5 10\nC 1 2 4\n",
-     {{Trap::kTotalColumn, 2, 1}}},
-    {"TotalAndGradeColumns",
-     "A 10 20 30 3\nB 20 25 45 4\nC 5 5 10 1\n",
-     {{Trap::kTotalAndGrade, 3, 1}}},
+     {{Trap::kHeaderNumbers, "1"}}},
     {"StudentsAfterAnEmptyLine",
      "A 10\n\nB 20\n\nC 30\n",
-     {{Trap::kAfterEnd, 2, 3}}},
-    {"GluedNumbers", "A 10-5 20\nB 10+40 5\n", {{Trap::kGlued, 2, 1}}},
-    {"SameCodeTwice", "A 10\nB 20\nA 30\n", {{Trap::kDuplicate, 1, 3}}},
-    {"SemicolonSeparated", "ABC123;10;5;8\n", {{Trap::kSeparator, 1, 1}}},
-    {"CommaSeparated", "A 10,20,30\nB 10, 20\n", {{Trap::kSeparator, 2, 1}}},
-    {"SignStandingApart", "A 10 - 5\n", {{Trap::kLoneSign, 1, 1}}},
-    {"NumberBeyond32Bits", "A 10 99999999999 5\n", {{Trap::kTooLarge, 1, 1}}},
-    {"NameAfterTheCode",
+     {{Trap::kAfterEnd, "3, 5"}}},
+    {"StudentsAfterACtrlZ",
+     "ABC123 40\x1a\r\nDEF456 50\r\nGHI789 45",
+     {{Trap::kAfterCtrlZ, "2, 3"}}},
+    {"StudentOnTheLineOfTheCtrlZ",
+     "A 40\nB 10\x1a"
+     "C 20\n",
+     {{Trap::kAfterCtrlZ, "2"}}},
+    {"GluedNumbers", "A 10-5 20\nB 10+40 5\n", {{Trap::kGlued, "1, 2"}}},
+    {"SameCodeTwice", "A 10\nB 20\nA 30\n", {{Trap::kDuplicate, "3"}}},
+    {"SemicolonSeparated", "ABC123;10;5;8\n", {{Trap::kSeparator, "1"}}},
+    {"SemicolonInAWord", "A 10 x;y\n", {{Trap::kSeparator, "1"}}},
+    {"CommaSeparated", "A 10,20,30\nB 10, 20\n", {{Trap::kSeparator, "1, 2"}}},
+    {"SignStandingApart", "A 10 - 5\nB 10 + 5\n", {{Trap::kLoneSign, "1, 2"}}},
+    {"NumberBeyond32Bits", "A 10 99999999999 5\n", {{Trap::kTooLarge, "1"}}},
+    {"NameSplitAsTheCode",
      "Kov\xc3\xa1"
      "cs Anna 10 20 30\n",
-     {{Trap::kWord, 1, 1}}},
-    {"TitleRow", "Z\xc3\xa1rthelyi dolgozat\nA 10\n", {{Trap::kWord, 1, 1}}},
+     {{Trap::kWord, "1"}}},
+    {"TitleRow", "Z\xc3\xa1rthelyi dolgozat\nA 10\n", {{Trap::kWord, "1"}}},
+    {"AbsentAmongThePoints", "A 10 hi\xc3\xa1nyzott\n", {{Trap::kWord, "1"}}},
+    {"NameColumnAfterTheCode",
+     "ABC123\tKiss Anna\t10\t20\r\nDEF456\tNagy B\xc3\xa9la\t5\t5\r\n"
+     "12345 Kov\xe1"
+     "cs 10\r\n",
+     {{Trap::kNameColumn, "1-3"}}},
+    {"PercentageColumn",
+     "A 10 20 60%\nB 10 20 7,5%\nC 10 %\n",
+     {{Trap::kPercent, "1-3"}}},
+    {"DatesFromTypedNumbers",
+     "A m\xc3\xa1j. 10. 5\nB 10-May 5\nC 2026.05.10. 5\nD 10/05/2026\n"
+     "E 05.10. 3\nF 10. m\xe1j. 2\nG May-10 1\n",
+     {{Trap::kDate, "1-7"}}},
+    {"NoBreakSpaceInTheCode",
+     "ABC123\xc2\xa0"
+     "30\t10\t5\n",
+     {{Trap::kInvisibleSpace, "1"}}},
+    {"InvisibleSpacesInPoints",
+     "A 10\xe2\x80\xaf"
+     "20\nB 10\xe3\x80\x80"
+     "20\nC 10\xe2\x80\x8b"
+     "5\nD 1\xe2\x80\x87"
+     "000\n",
+     {{Trap::kInvisibleSpace, "1-4"}}},
+    {"NoBreakSpaceOfWindows1250",
+     "Kov\xe1"
+     "cs\xa0"
+     "30 10\n",
+     {{Trap::kInvisibleSpace, "1"}}},
     // Each line feed is followed by the NUL of its two bytes: three lines.
     {"Utf16WithoutItsMark",
      "A\0 \0"
      "5\0"
      "0\0\r\0\n\0B\0 \0"
      "7\0\r\0\n\0"s,
-     {{Trap::kNulBytes, 3, 1}}},
+     {{Trap::kNulBytes, "1-3"}}},
     {"SeveralTrapsInOrder",
      "\t15\t10\n"
      "B 10,5\n"
      "B 20\n",
-     {{Trap::kEmptyFirstCell, 1, 1},
-      {Trap::kDecimal, 1, 2},
-      {Trap::kDuplicate, 1, 3}}},
+     {{Trap::kEmptyFirstCell, "1"},
+      {Trap::kFraction, "2"},
+      {Trap::kDuplicate, "3"}}},
+    // A header elsewhere than on the first line is a student of odd
+    // points, not a header.
+    {"RowsOfTotalsUnderNeptunCodes",
+     NeptunClass(10) + "\xc3\x96sszesen\t120\t95\t110\r\n" +
+         "\xc3\x81tlag\t20\t16\t18\r\nMax 30 30\r\nPontsz\xc3\xa1m 1 2 3\r\n",
+     {{Trap::kOddCode, "11-14"}}},
+    {"RowOfMaximumsAboveNumericCodes",
+     "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
+     {{Trap::kOddCode, "1"}}},
 };
 
 TEST(CheckerTest, FindsTheTrapsOfGradebookExports) {
   for (const TrapCase& c : kTrapCases) {
     const Result r = CheckBytes(c.bytes);
     EXPECT_EQ(r.refusal, Refusal::kNone) << c.name;
-    ASSERT_EQ(r.findings.size(), c.want.size()) << c.name;
+    ASSERT_EQ(r.findings.size(), c.want.size()) << c.name << ": "
+                                                << Described(r);
     for (std::size_t i = 0; i < c.want.size(); ++i) {
       const Finding& f = r.findings[i];
-      EXPECT_EQ(f.trap, c.want[i].trap) << c.name;
-      EXPECT_EQ(f.count, c.want[i].count) << c.name;
+      EXPECT_EQ(f.trap, c.want[i].trap) << c.name << ": " << Described(r);
+      EXPECT_EQ(ellenor::LineList(f.lines), c.want[i].lines) << c.name;
       ASSERT_FALSE(f.examples.empty()) << c.name;
-      EXPECT_EQ(f.examples[0].line, c.want[i].first_line) << c.name;
+      EXPECT_EQ(f.examples[0].line, f.lines[0].first) << c.name;
     }
   }
 }
@@ -123,8 +187,20 @@ TEST(CheckerTest, FindsTheTrapsOfGradebookExports) {
 // Every clean class must pass without a word: a false alarm teaches the
 // teacher to skip the warnings.
 const std::pair<const char*, std::string> kCleanClasses[] = {
-    {"NeptunCodes", "ABC123 10 5 8\nXYZ987 20 20 9\nQD6XNS 7\n"},
+    {"NeptunCodes", NeptunClass(30) + "QD6XNS 7\nXYZABC 20\n"},
+    {"NumericCodesOfOneToThreeDigits",
+     "1 10\n2 20\n3 5\n9 5\n10 7\n11 8\n99 1\n100 2\n101 3\n250 4\n"},
     {"NumericCodesAtTheLineStart", "12345 10 20\n67890 5 5\n"},
+    {"UserNamesOfDifferentLengths",
+     "kiss.anna 10\nnagyb 20\ntoth_peter2 5\nszabo-eva 7\nab 8\n"
+     "kovacs.bela@iskola.hu 9\nvarga 3\n"},
+    {"NamesAsCodes",
+     "Kov\xc3\xa1"
+     "cs_Anna 10\nNagy_B\xc3\xa9la 20\nT\xc3\xb3th_P\xc3\xa9ter 5\n"
+     "Szab\xc3\xb3_\xc3\x89va 7\nVarga_Zolt\xc3\xa1n 8\n"},
+    {"TooSmallToHaveAShape", "ABC123 10\nDEF456 20\nGHI789 5\nMax 30\n"},
+    {"TooMixedToHaveAShape",
+     "ABC123 1\nDEF456 2\nGHI789 3\nJKL012 4\n12 5\n13 6\nkiss.a 7\n"},
     {"NegativeAndSignedPoints", "A -5 20 30\nB +5 10\n"},
     {"CodesAlone", "A\nB\nC 10\n"},
     {"CrLfLineEnds", "A 10 20\r\nB 30\r\n"},
@@ -136,8 +212,14 @@ const std::pair<const char*, std::string> kCleanClasses[] = {
     {"LastLineWithoutLineEnd", "A 10\nB 20"},
     {"WordCodeAfterBlanks", "  ABC123 10\n\tDEF456 20\n"},
     {"CtrlZAfterTheClass", "A 10\r\nB 20\r\n\x1a"},
-    {"TotalsThatHoldOnOneLineOnly", "A 10 20 30\nB 5 6 7\nC 1 1 1\n"},
+    {"CtrlZAndBlanksAfterTheClass", "A 10\r\nB 20\r\n\x1a\r\n  \r\n"},
     {"TabSeparatedWithTrailingTab", "A\t10\t20\t\r\nB\t5\t5\t\r\n"},
+    {"AccentedLettersOfWindows1250",
+     "Kov\xe1"
+     "cs 10\n\xc1"
+     "rp\xe1"
+     "d 20\n"},
+    {"HeaderOfNumbersNotOnTheFirstLine", "A 10 20\nB 1 2 3 4\n"},
     {"EmptyFile", ""},
 };
 
@@ -145,8 +227,39 @@ TEST(CheckerTest, CleanClassesGiveNoWarning) {
   for (const auto& [name, bytes] : kCleanClasses) {
     const Result r = CheckBytes(bytes);
     EXPECT_EQ(r.refusal, Refusal::kNone) << name;
-    EXPECT_TRUE(r.findings.empty())
-        << name << ": " << static_cast<int>(r.findings[0].trap);
+    EXPECT_TRUE(r.findings.empty()) << name << ": " << Described(r);
+  }
+}
+
+// A total column is reported when it holds on two lines at least, and on
+// more than half of the lines with three points or more; a total and a
+// grade (1 to 5) win over a total alone.
+TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
+  const std::pair<std::string, std::vector<Want>> cases[] = {
+      {"A 10 20 30\nB 5 5 10\nC 1 2 4\n", {{Trap::kTotalColumn, "1, 2"}}},
+      {"A 10 20 30 3\nB 20 25 45 4\nC 5 5 10 1\n",
+       {{Trap::kTotalAndGrade, "1-3"}}},
+      // On one line only.
+      {"A 10 20 30\nB 5 6 7\nC 1 1 1\n", {}},
+      // On half of the lines, not more.
+      {"A 10 20 30\nB 5 5 10\nC 1 1 1\nD 2 2 2\n", {}},
+      // A total of 0 tells nothing.
+      {"A 0 0 0\nB 0 0 0\nC 0 0 0\n", {}},
+      // The last number is a total, and it is no grade: 6 is beyond 5.
+      {"A 1 2 3 6\nB 2 2 4 8\n", {{Trap::kTotalColumn, "1, 2"}}},
+      // A grade of 0 is no grade either.
+      {"A 1 2 3 0\nB 2 2 4 0\nC 1 1 2 0\n", {}},
+      // Lines with fewer than three points do not count for the share.
+      {"A 10 20 30\nB 5 5 10\nC 1\nD 2\nE 3\n", {{Trap::kTotalColumn, "1, 2"}}},
+  };
+  for (const auto& [bytes, want] : cases) {
+    const Result r = CheckBytes(bytes);
+    ASSERT_EQ(r.findings.size(), want.size()) << bytes << Described(r);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(r.findings[i].trap, want[i].trap) << bytes;
+      EXPECT_EQ(ellenor::LineList(r.findings[i].lines), want[i].lines)
+          << bytes;
+    }
   }
 }
 
@@ -163,16 +276,20 @@ TEST(CheckerTest, LineShowsWhatZhjegyCountedAndWhatItLeft) {
   EXPECT_EQ(e.rest, "#N/A 20");
 }
 
-// Thirty lines of one cause are said once, with their count and the first
-// few lines.
-TEST(CheckerTest, ManyLinesOfOneCauseKeepTheFirstFew) {
+// Every line of a trap is named, the first few in full.
+TEST(CheckerTest, ManyLinesOfOneCauseAreAllNamed) {
   std::string bytes;
-  for (int i = 0; i < 30; ++i) bytes += "K" + std::to_string(i) + " 10,0 5\n";
+  for (int i = 0; i < 30; ++i) {
+    bytes += (i % 7 == 3 ? "K" : "L") + std::to_string(i) +
+             (i % 7 == 3 || i >= 25 ? " 10,0 5\n" : " 10 5\n");
+  }
   const Result r = CheckBytes(bytes);
   ASSERT_EQ(r.findings.size(), 1u);
-  EXPECT_EQ(r.findings[0].count, 30u);
+  EXPECT_EQ(r.findings[0].count, 9u);
+  EXPECT_EQ(ellenor::LineList(r.findings[0].lines),
+            "4, 11, 18, 25-30");
   ASSERT_EQ(r.findings[0].examples.size(), ellenor::kShownExamples);
-  EXPECT_EQ(r.findings[0].examples[2].line, 3u);
+  EXPECT_EQ(r.findings[0].examples[2].line, 18u);
 }
 
 TEST(CheckerTest, FilesThatZhjegyRefuses) {
@@ -193,20 +310,43 @@ TEST(CheckerTest, FilesThatZhjegyRefuses) {
 
 std::string Unchanged(const std::string& bytes) { return bytes; }
 
-// Bytes of the file reach the screen as text that cannot steer a terminal.
+// Bytes of the file reach the screen as text that cannot steer a terminal
+// nor hide in it.
 TEST(CheckerTest, FileBytesAreShownSafely) {
   const std::pair<std::string, std::string> cases[] = {
       {"Kov\xc3\xa1"
        "cs",
        "Kov\xc3\xa1"
        "cs"},
-      {"a\tb\rc", "a b c"},
+      {"a\tb\rc\vd\fe", "a b c d e"},
       {"\x1b[2J", "<1B>[2J"},
       {"x\0y"s, "x<00>y"},
+      {"a\x7f", "a<7F>"},
       {"\xc2\x9b"
        "31m",
        "<9B>31m"},
       {"K\xe1rol", "K<E1>rol"},
+      // Overlong and surrogate sequences are no UTF-8.
+      {"\xc0\xaf", "<C0><AF>"},
+      {"\xe0\x80\xaf", "<E0><80><AF>"},
+      {"\xed\xa0\x80", "<ED><A0><80>"},
+      // Characters that turn the text's direction, or show nothing.
+      {"abc\xe2\x80\xae"
+       "fed",
+       "abc<U+202E>fed"},
+      {"\xe2\x81\xa6x\xe2\x81\xa9", "<U+2066>x<U+2069>"},
+      {"a\xe2\x80\x8b"
+       "b\xe2\x80\x8f",
+       "a<U+200B>b<U+200F>"},
+      {"a\xe2\x80\xa8"
+       "b",
+       "a<U+2028>b"},
+      {"\xef\xbb\xbf"
+       "A",
+       "<U+FEFF>A"},
+      {"10\xc2\xa0"
+       "20",
+       "10<U+00A0>20"},
   };
   for (const auto& [bytes, shown] : cases) {
     EXPECT_EQ(ellenor::Visible(bytes, Unchanged), shown)
@@ -214,26 +354,181 @@ TEST(CheckerTest, FileBytesAreShownSafely) {
   }
 }
 
-// Every trap is put into words in both languages, with every field filled.
-TEST(CheckerTest, EveryTrapIsSaidInBothLanguages) {
-  Result r;
-  for (std::size_t i = 0; i < ellenor::kTrapCount; ++i) {
-    Finding f{static_cast<Trap>(i), 5, {}};
-    ellenor::Example e;
-    e.line = 7;
-    e.code = "ABC123";
-    e.word = "10,0";
-    f.examples.push_back(e);
-    r.findings.push_back(f);
+// A file saved in an 8-bit code page reads as its letters: Windows-1250
+// for a Hungarian user, Windows-1252 for others.
+TEST(CheckerTest, EightBitCodePagesShowTheirLetters) {
+  const std::string bytes =
+      "Kov\xe1"
+      "cs \xd5r\xf6s \xfb\x8a\x80\x81";
+  EXPECT_EQ(ellenor::Visible(bytes, ellenor::FromWindows1250),
+            "Kovács Őrös űŠ€<81>");
+  EXPECT_EQ(ellenor::Visible(bytes, ellenor::FromWindows1252),
+            "Kovács Õrös ûŠ€<81>");
+}
+
+// A long code is cut before the character that does not fit, and a code
+// of bytes that are not UTF-8 is cut too, never emptied.
+TEST(CheckerTest, LongCodesAreCutWithoutEmptyingThem) {
+  const std::string accented = std::string(59, 'a') + "\xc3\xa1" + "bbb";
+  const std::string windows1250(70, '\x9a');
+  const Result r =
+      CheckBytes(accented + " 1 x\n" + windows1250 + " 1 x\n");
+  ASSERT_EQ(r.findings.size(), 1u);
+  ASSERT_EQ(r.findings[0].examples.size(), 2u);
+  EXPECT_EQ(r.findings[0].examples[0].code, std::string(59, 'a'));
+  EXPECT_EQ(r.findings[0].examples[1].code, std::string(60, '\x9a'));
+}
+
+TEST(CheckerTest, LineListsShowRangesOfThreeOrMore) {
+  using ellenor::LineRange;
+  const std::pair<std::vector<LineRange>, std::string> cases[] = {
+      {{}, ""},
+      {{{7, 7}}, "7"},
+      {{{2, 2}, {5, 6}, {9, 9}, {14, 17}}, "2, 5, 6, 9, 14-17"},
+  };
+  for (const auto& [lines, text] : cases) {
+    EXPECT_EQ(ellenor::LineList(lines), text);
   }
-  for (const ellenor::Texts* t : {&ellenor::kEnglish, &ellenor::kHungarian}) {
-    const std::string text = ellenor::Warnings(r, *t, Unchanged);
-    EXPECT_EQ(text.find('{'), std::string::npos) << text;
-    EXPECT_NE(text.find("ABC123"), std::string::npos);
-    EXPECT_NE(text.find(t->traps[0].title), std::string::npos);
-    EXPECT_NE(text.find(t->traps[ellenor::kTrapCount - 1].mend),
-              std::string::npos);
+}
+
+// The report of one file, word for word, in both languages: the lines,
+// the first three in full with what zhjegy left uncounted, the count of
+// the others, and the recap.
+TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
+  std::string bytes;
+  for (int i = 1; i <= 10; ++i) {
+    bytes += "K" + std::to_string(i) + (i == 9 ? " 10 5\n" : " 10,0 5\n");
   }
+  bytes += "K3 1\n";
+  const Result r = CheckBytes(bytes);
+  EXPECT_EQ(ellenor::Warnings(r, ellenor::kEnglish, Unchanged),
+            "WARNING: a whole number with decimals (9 lines)\n"
+            "Lines: 1-8, 10\n"
+            "zhjegy counts whole points only. In 10,0 it counts the 10 and "
+            "stops\n"
+            "the reading of points there: the points after it are not "
+            "counted.\n"
+            "In Excel, give the point columns a number format with 0 "
+            "decimals.\n"
+            "  Line 1, code K1: points 10; total 10, grade 1.\n"
+            "    Stops at \"10,0\"; not counted: \",0 5\".\n"
+            "  Line 2, code K2: points 10; total 10, grade 1.\n"
+            "    Stops at \"10,0\"; not counted: \",0 5\".\n"
+            "  Line 3, code K3: points 10; total 10, grade 1.\n"
+            "    Stops at \"10,0\"; not counted: \",0 5\".\n"
+            "  ... and 6 more lines.\n"
+            "\n"
+            "WARNING: the same code twice (1 line)\n"
+            "Line: 11\n"
+            "Two lines have the same code: zhjegy grades both, and "
+            "Eredmeny.txt\n"
+            "holds the code twice.\n"
+            "Find out which line is the student's, and correct or delete the\n"
+            "other.\n"
+            "  Line 11, code K3: points 1; total 1, grade 1.\n"
+            "    The same code stands on line 3.\n"
+            "\n");
+  EXPECT_EQ(ellenor::Recap(r, ellenor::kEnglish),
+            "In short:\n"
+            "  - a whole number with decimals: 9 lines (1-8, 10)\n"
+            "  - the same code twice: 1 line (11)\n");
+  EXPECT_EQ(ellenor::Recap(r, ellenor::kHungarian),
+            "Röviden:\n"
+            "  - tizedesjegyekkel írt egész szám: 9 sor (1-8, 10)\n"
+            "  - kétszer szereplő kód: 1 sor (11)\n");
+  const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
+  EXPECT_NE(hu.find("FIGYELEM: tizedesjegyekkel írt egész szám (9 sor)\n"
+                    "Sorok: 1-8, 10\n"),
+            std::string::npos)
+      << hu;
+  EXPECT_NE(hu.find("  1. sor, kód: K1. Pontok: 10; összesen 10, jegy: 1.\n"
+                    "    Itt áll meg: „10,0”; ezt már nem számolja: „,0 5”.\n"),
+            std::string::npos)
+      << hu;
+  EXPECT_NE(hu.find("  … és még 6 sor.\n"), std::string::npos) << hu;
+  EXPECT_NE(hu.find("    Ugyanez a kód a 3. sorban is szerepel.\n"),
+            std::string::npos)
+      << hu;
+}
+
+// The words of single lines: a first line of a UTF-8 mark alone, an unread
+// line, one more line than shown, points beyond the shown few, and none.
+TEST(CheckerTest, ReportSaysEachKindOfLine) {
+  const Result r = CheckBytes(
+      "\xef\xbb\xbf\r\n"
+      "A 1 2 3 4 5 6 7 8 9 x\r\n"
+      "B y\r\nC z\r\nD w\r\n"
+      "\r\nLONGCODE 5\r\n");
+  const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
+  for (const char* want : {
+           "  Line 1, code (none: only an invisible UTF-8 mark): points "
+           "none; total 0, grade 1.\n",
+           "  Line 7, code LONGCODE: never read.\n",
+           "WARNING: a word among the points (4 lines)\nLines: 2-5\n",
+           "  Line 2, code A: points 1 2 3 4 5 6 7 8 ... (9); total 45, "
+           "grade 4.\n    Stops at \"x\"; not counted: \"x\".\n",
+           "  ... and 1 more line.\n",
+       }) {
+    EXPECT_NE(en.find(want), std::string::npos) << want << "\n---\n" << en;
+  }
+  const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
+  for (const char* want : {
+           "  1. sor, kód: (nincs: csak egy láthatatlan UTF-8 jelölés). "
+           "Pontok: nincs; összesen 0, jegy: 1.\n",
+           "  7. sor, kód: LONGCODE. Ezt a sort a zhjegy nem olvassa be.\n",
+           "  … és még 1 sor.\n",
+       }) {
+    EXPECT_NE(hu.find(want), std::string::npos) << want << "\n---\n" << hu;
+  }
+}
+
+// The mends that fit each trap, and the character an invisible space is.
+TEST(CheckerTest, EachTrapGivesItsOwnMend) {
+  const std::pair<std::string, std::vector<const char*>> cases[] = {
+      {"ABC123\tKiss Anna\t10\t20\n",
+       {"WARNING: a name or other text column after the code (1 line)\n",
+        "Delete that column, or move it after the last point: zhjegy\n"
+        "ignores what follows the points.\n",
+        "    Stops at \"Kiss\"; not counted: \"Kiss Anna 10 20\".\n"}},
+      {"A 7,5 2\n",
+       {"Decide each such point in the workbook and type it as a whole\n"
+        "number: zhjegy cannot count half points.\n"}},
+      {"A 10 60%\n", {"Delete the percentage column before saving t1.txt.\n"}},
+      {"A m\xc3\xa1j. 10.\n",
+       {"Retype it as a number, in a cell formatted as a number.\n",
+        "    Stops at \"máj.\"; not counted: \"máj. 10.\".\n"}},
+      {"ABC123\xc2\xa0"
+       "30 10\n",
+       {"Replace it with a tab or a blank (in Excel: Find and Replace).\n",
+        "  Line 1, code ABC123<U+00A0>30: points 10; total 10, grade 1.\n"
+        "    \"ABC123<U+00A0>30\" holds a no-break space (U+00A0).\n"}},
+      {"A 10\xe3\x80\x80"
+       "5\n",
+       {"    \"10<U+3000>5\" holds an ideographic space (U+3000).\n"}},
+      {"A;10;5\n",
+       {"In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.\n"}},
+  };
+  for (const auto& [bytes, wants] : cases) {
+    const std::string en =
+        ellenor::Warnings(CheckBytes(bytes), ellenor::kEnglish, Unchanged);
+    for (const char* want : wants) {
+      EXPECT_NE(en.find(want), std::string::npos) << want << "\n---\n" << en;
+    }
+  }
+}
+
+// A recap line too long for a window of 80 columns ends in "...".
+TEST(CheckerTest, RecapLinesFitTheWindow) {
+  std::string bytes;
+  for (int i = 1; i <= 60; ++i) {
+    bytes += "K" + std::to_string(i) + (i % 2 ? " 1,0\n" : " 1\n");
+  }
+  const std::string recap =
+      ellenor::Recap(CheckBytes(bytes), ellenor::kEnglish);
+  EXPECT_EQ(recap,
+            "In short:\n"
+            "  - a whole number with decimals: 30 lines (1, 3, 5, 7, 9, 11, "
+            "13, 15, ...)\n");
 }
 
 }  // namespace
