@@ -26,7 +26,8 @@ const Texts kEnglish = {
     "The file is saved as UTF-16 (\"Unicode Text\"), which zhjegy refuses.\n"
     "In Notepad, use Save As with the encoding ANSI or UTF-8; from Excel,\n"
     "save as \"Text (Tab delimited) (*.txt)\".",
-    "Reading the file failed part of the way.",
+    "Reading the file failed part of the way: a read error of the disk or\n"
+    "the network, or a line too long for the memory there is.",
     "The checker ran out of memory: a line of the file is too long for this\n"
     "computer. A class file has short lines; check that this is the class's\n"
     "t1.txt. Nothing was graded.",
@@ -200,9 +201,9 @@ const Texts kEnglish = {
     "last .txt, so the file shows as t1.txt there. Rename it to t1 alone\n"
     "(Explorer keeps the hidden .txt), or turn on View, File name\n"
     "extensions, to see the whole name.",
-    "t1.txt is not a regular file (a device or a pipe, say): it was checked,\n"
-    "but is not graded, as zhjegy would read it another time. Save the\n"
-    "class as a regular t1.txt.",
+    "t1.txt is not a regular file but a device or a pipe, say, which gives\n"
+    "its data once: it was checked, not graded. Save the class as a regular\n"
+    "t1.txt.",
     "Grading with zhjegy in {folder}",
     "Students graded: {n}.",
     "Results: {path}",
@@ -251,7 +252,9 @@ const Texts kHungarian = {
     "el. A Jegyzettömbben a Mentés másként paranccsal mentse ANSI vagy\n"
     "UTF-8 kódolással; Excelből „Szöveg (tabulátorral tagolt) (*.txt)”\n"
     "formátumban.",
-    "A fájl olvasása félúton megszakadt.",
+    "A fájl olvasása félúton megszakadt: a lemez vagy a hálózat olvasási\n"
+    "hibája miatt, vagy mert egy sora túl hosszú a rendelkezésre álló\n"
+    "memóriához.",
     "Az ellenőrzőnek elfogyott a memóriája: a fájl egy sora túl hosszú\n"
     "ehhez a géphez. Egy osztálylista sorai rövidek; nézze meg, hogy ez\n"
     "valóban az osztály t1.txt fájlja-e. Osztályozás nem történt.",
@@ -432,9 +435,9 @@ const Texts kHungarian = {
     ".txt-t, ezért ott t1.txt néven látszik. Nevezze át t1-re (a rejtett\n"
     ".txt megmarad), vagy kapcsolja be a Nézet menüben a\n"
     "Fájlnévkiterjesztések lehetőséget, hogy a teljes nevet lássa.",
-    "A t1.txt nem közönséges fájl (hanem például eszköz vagy cső): a\n"
-    "program ellenőrizte, de nem osztályozza, mert a zhjegy újra olvasná.\n"
-    "Mentse az osztályt közönséges t1.txt fájlba.",
+    "A t1.txt nem közönséges fájl, hanem például eszköz vagy cső, amely\n"
+    "csak egyszer adja ki az adatait: a program ellenőrizte, de nem\n"
+    "osztályozta. Mentse az osztályt közönséges t1.txt fájlba.",
     "Osztályozás a zhjegy programmal, ebben a mappában: {folder}",
     "Osztályozott diákok (hallgatók): {n}.",
     "Eredmények: {path}",

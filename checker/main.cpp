@@ -206,7 +206,7 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
       (warned ? "\n" + Recap(r, t) : std::string("\n")) + verdict + "\n";
   const int checked = warned ? kWarned : kClean;
   if (!NamedT1(full)) {
-    std::string why = std::string("\n") + t.not_t1 + "\n";
+    std::string why = std::string(t.not_t1) + "\n";
     if (NamedTxtTxt(full)) {
       why += "\n" + Fill(t.txt_txt, {{"file", o.Shown(full.filename())}}) +
              "\n";
@@ -217,7 +217,7 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
   // A device or a pipe would give zhjegy other data than the checker had.
   std::error_code ec;
   if (!fs::is_regular_file(full, ec)) {
-    o.screen.Write(std::string("\n") + t.not_regular + "\n" + tail);
+    o.screen.Write(std::string(t.not_regular) + "\n" + tail);
     return kZhjegyFailed;
   }
   return Grade(folder, self, o, warned, tail);
