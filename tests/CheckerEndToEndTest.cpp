@@ -424,10 +424,10 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
 // Runs the shell command `script` in `dir`, with the checker's path as $C
 // and English words.
 RunResult RunShell(const fs::path& dir, const std::string& script,
-                   const std::vector<std::string>& env = kEnglishEnv) {
-  std::vector<std::string> settings = env;
+                   const fs::path& shell = "/bin/sh") {
+  std::vector<std::string> settings = kEnglishEnv;
   settings.push_back("C=" + CheckerPath().string());
-  RunResult r = RunProgram("/bin/sh", dir, {"-c", script}, settings);
+  RunResult r = RunProgram(shell, dir, {"-c", script}, settings);
   r.out = WithoutCr(r.out);
   return r;
 }
@@ -471,7 +471,11 @@ RunResult RunWithFailingReads(const fs::path& dir, const fs::path& strace,
 TEST(CheckerFaultTest, IgnoredSigchldStillGivesZhjegysStatus) {
   TempDir dir;
   WriteFile(dir / "t1.txt", "A 50\nB 20\n");
-  RunResult r = RunShell(dir.path(), "trap '' CHLD; exec \"$C\"");
+  // bash hands the ignored signal on to the program it runs; dash does
+  // not.
+  const fs::path bash = zhjegy_test::FindProgram("bash");
+  if (bash.empty()) GTEST_SKIP() << "bash is not installed";
+  RunResult r = RunShell(dir.path(), "trap '' CHLD; exec \"$C\"", bash);
   EXPECT_EQ(r.status, kClean) << r.out;
   EXPECT_NE(r.out.find("Students graded: 2.\n"), std::string::npos) << r.out;
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t2"}));
