@@ -84,10 +84,11 @@ std::string Lower(std::string s) {
 // its point, in UTF-8 or in Windows-1250: márc., máj.
 bool IsHungarianMonth(const std::string& s) {
   static const char* const kMonths[] = {
-      "jan.",          "febr.", "m\xc3\xa1rc.", "m\xe1rc.", "\xc3\xa1pr.",
-      "\xe1pr.",       "m\xc3\xa1j.", "m\xe1j.", "j\xc3\xban.", "j\xfan.",
-      "j\xc3\xbal.", "j\xfal.", "aug.",        "szept.",   "okt.",
-      "nov.",          "dec."};
+      "jan.",        "febr.",   "m\xc3\xa1rc.", "m\xe1rc.",
+      "\xc3\xa1pr.", "\xe1pr.", "m\xc3\xa1j.",  "m\xe1j.",
+      "j\xc3\xban.", "j\xfan.", "j\xc3\xbal.",  "j\xfal.",
+      "aug.",        "szept.",  "okt.",         "nov.",
+      "dec."};
   const std::string lower = Lower(s);
   for (const char* month : kMonths) {
     if (lower == month) return true;
@@ -140,8 +141,8 @@ bool IsDate(const std::string& word, const std::string& next) {
       return false;
     }
   }
-  if (months > 0) return months == 1;              // 10-May, May-10-26
-  if (parts.size() == 3) return years == 1;        // 2026.05.10, 10/05/2026
+  if (months > 0) return months == 1;        // 10-May, May-10-26
+  if (parts.size() == 3) return years == 1;  // 2026.05.10, 10/05/2026
   return sep == '.' && word.back() == '.' && years == 0;  // 05.10.
 }
 
@@ -361,8 +362,8 @@ class Collector {
   void Add(Trap trap, uint64_t line, const Hallg& h, std::string word = {},
            std::string rest = {}, uint64_t other_line = 0,
            std::size_t space = 0) {
-    Example e = MakeExample(line, h, std::move(word), std::move(rest),
-                            other_line);
+    Example e =
+        MakeExample(line, h, std::move(word), std::move(rest), other_line);
     e.space = space;
     Add(trap, std::move(e));
   }
@@ -422,11 +423,11 @@ class TotalCounter {
     }
     if (n >= 4 && before_two > 0 && p[n - 2] == before_two && p[n - 1] >= 1 &&
         p[n - 1] <= 5) {
-      Note(pair_, line,
-           MakeExample(line, h,
-                       std::to_string(p[n - 2]) + " " +
-                           std::to_string(p[n - 1]),
-                       {}, 0));
+      Note(
+          pair_, line,
+          MakeExample(line, h,
+                      std::to_string(p[n - 2]) + " " + std::to_string(p[n - 1]),
+                      {}, 0));
     }
   }
 
@@ -463,12 +464,11 @@ enum class Shape {
 
 Shape ShapeOf(const std::string& code) {
   if (SkipDigits(code, 0) == code.size()) return Shape::kDigits;
-  if (code.size() == 6 &&
-      std::all_of(code.begin(), code.end(),
-                  [](char c) { return IsUpper(c) || IsDigit(c); }))
+  if (code.size() == 6 && std::all_of(code.begin(), code.end(), [](char c) {
+        return IsUpper(c) || IsDigit(c);
+      }))
     return Shape::kNeptun;
-  if (IsLower(code[0]) &&
-      std::all_of(code.begin(), code.end(), [](char c) {
+  if (IsLower(code[0]) && std::all_of(code.begin(), code.end(), [](char c) {
         return IsLower(c) || IsDigit(c) || c == '.' || c == '_' || c == '-' ||
                c == '@';
       }))
@@ -617,7 +617,8 @@ void FindAfterCtrlZ(const fs::path& file, Collector& c) {
     const char* const z =
         static_cast<const char*>(std::memchr(buf.data(), kCtrlZ, n));
     const std::size_t upto = z ? static_cast<std::size_t>(z - buf.data()) : n;
-    line += static_cast<uint64_t>(std::count(buf.data(), buf.data() + upto, '\n'));
+    line +=
+        static_cast<uint64_t>(std::count(buf.data(), buf.data() + upto, '\n'));
     if (z != nullptr) {
       found = true;
       text.assign(z + 1, n - upto - 1);

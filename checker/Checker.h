@@ -15,14 +15,14 @@ namespace ellenor {
 /// Why zhjegy would refuse the whole file, or why the check could not be
 /// made.
 enum class Refusal {
-  kNone,          ///< zhjegy reads it.
-  kMissing,       ///< There is no such file.
-  kNoFolder,      ///< A folder on its path may not be entered (no right).
-  kDirectory,     ///< It is a folder.
-  kUnopenable,    ///< It is there but cannot be opened (no right to read it).
-  kUtf16,         ///< It starts with a UTF-16 byte-order mark.
-  kReadError,     ///< Reading it failed part of the way.
-  kOutOfMemory,   ///< A line is too long for the memory there is.
+  kNone,         ///< zhjegy reads it.
+  kMissing,      ///< There is no such file.
+  kNoFolder,     ///< A folder on its path may not be entered (no right).
+  kDirectory,    ///< It is a folder.
+  kUnopenable,   ///< It is there but cannot be opened (no right to read it).
+  kUtf16,        ///< It starts with a UTF-16 byte-order mark.
+  kReadError,    ///< Reading it failed part of the way.
+  kOutOfMemory,  ///< A line is too long for the memory there is.
 };
 
 /// The traps, in the order in which the report shows them: first those

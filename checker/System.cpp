@@ -191,11 +191,11 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   std::vector<char> list_buf(size);
   auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_buf.data());
   HANDLE inherited[] = {out_w, err_w, nul};
-  const bool listed =
-      nul != INVALID_HANDLE_VALUE &&
-      SetHandleInformation(out_r, HANDLE_FLAG_INHERIT, 0) &&
-      SetHandleInformation(err_r, HANDLE_FLAG_INHERIT, 0) && size > 0 &&
-      InitializeProcThreadAttributeList(list, 1, 0, &size);
+  const bool listed = nul != INVALID_HANDLE_VALUE &&
+                      SetHandleInformation(out_r, HANDLE_FLAG_INHERIT, 0) &&
+                      SetHandleInformation(err_r, HANDLE_FLAG_INHERIT, 0) &&
+                      size > 0 &&
+                      InitializeProcThreadAttributeList(list, 1, 0, &size);
   bool ok = false;
   PROCESS_INFORMATION pi{};
   if (listed) {

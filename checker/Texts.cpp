@@ -308,8 +308,7 @@ const Texts kHungarian = {
          "A fájl olvasása az osztály végét jelző üres sor után megszakadt. A\n"
          "zhjegy eddig a sorig olvas, így az osztályt osztályozza; de ami\n"
          "utána áll, azt az ellenőrző nem tudta megnézni.",
-         "Másolja a fájlt a saját dokumentumai közé, és ellenőrizze újra.",
-         ""},
+         "Másolja a fájlt a saját dokumentumai közé, és ellenőrizze újra.", ""},
         {"feladatszámokból álló fejléc",
          "Az első sor számai sorban 1, 2, 3, …: ez fejlécsornak látszik, és a\n"
          "zhjegy diákként osztályozza.",
@@ -362,7 +361,8 @@ const Texts kHungarian = {
          "számként: fél pontot a zhjegy nem tud számolni.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"tizedesjegyekkel írt egész szám",
-         "A zhjegy csak egész pontokat számol. A 10,0-ból a 10-et számolja, és\n"
+         "A zhjegy csak egész pontokat számol. A 10,0-ból a 10-et számolja, "
+         "és\n"
          "ott abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
          "számolja.",
          "Excelben adjon a pontok oszlopainak 0 tizedesjegyű számformátumot.",

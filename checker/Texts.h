@@ -54,18 +54,18 @@ struct Texts {
   const char* spaces[kInvisibleSpaceCount];
   TrapText traps[kTrapCount];
   // The end of the check.
-  const char* recap;       ///< Heads the warnings in short.
-  const char* recap_item;  ///< {title} {n} {lines}
-  const char* clean;       ///< No warning at all.
-  const char* warned;      ///< {file}
-  const char* not_t1;      ///< The file is not named t1.txt.
-  const char* txt_txt;     ///< Its name ends in .txt.txt: {file}
+  const char* recap;        ///< Heads the warnings in short.
+  const char* recap_item;   ///< {title} {n} {lines}
+  const char* clean;        ///< No warning at all.
+  const char* warned;       ///< {file}
+  const char* not_t1;       ///< The file is not named t1.txt.
+  const char* txt_txt;      ///< Its name ends in .txt.txt: {file}
   const char* not_regular;  ///< t1.txt is no regular file: not graded.
   // Grading with zhjegy.
-  const char* grading;  ///< {folder}
-  const char* graded;   ///< {n}
-  const char* results;  ///< {path}
-  const char* status0;  ///< zhjegy's statuses, in words.
+  const char* grading;          ///< {folder}
+  const char* graded;           ///< {n}
+  const char* results;          ///< {path}
+  const char* status0;          ///< zhjegy's statuses, in words.
   const char* status1_empty;    ///< Eredmeny.txt is empty.
   const char* status1_partial;  ///< {n}: lines written before the failure.
   const char* status2;

@@ -61,8 +61,7 @@ uint64_t LinesOf(const fs::path& path) {
   char buf[65536];
   while (in) {
     in.read(buf, sizeof buf);
-    n += static_cast<uint64_t>(
-        std::count(buf, buf + in.gcount(), '\n'));
+    n += static_cast<uint64_t>(std::count(buf, buf + in.gcount(), '\n'));
   }
   return n;
 }
@@ -127,11 +126,10 @@ int Grade(const fs::path& folder, const fs::path& self, const Out& o,
       // as it reads it: what it holds now is what was read before the
       // failure.
       const uint64_t lines = LinesOf(results);
-      o.screen.Write(
-          (lines == 0 ? std::string(t.status1_empty)
-                      : Fill(t.status1_partial,
-                             {{"n", std::to_string(lines)}})) +
-          "\n");
+      o.screen.Write((lines == 0 ? std::string(t.status1_empty)
+                                 : Fill(t.status1_partial,
+                                        {{"n", std::to_string(lines)}})) +
+                     "\n");
       return kInputFailed;
     }
     case kResultsFailed:
@@ -187,8 +185,8 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
     // A t1.txt that is there but refused is handed to zhjegy all the
     // same: it empties Eredmeny.txt, and no earlier grades can pass for
     // this file's.
-    const bool there = r.refusal != Refusal::kMissing &&
-                       r.refusal != Refusal::kNoFolder;
+    const bool there =
+        r.refusal != Refusal::kMissing && r.refusal != Refusal::kNoFolder;
     if (there && NamedT1(full)) {
       Grade(folder, self, o, false, {});
     }
@@ -208,8 +206,8 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
   if (!NamedT1(full)) {
     std::string why = std::string(t.not_t1) + "\n";
     if (NamedTxtTxt(full)) {
-      why += "\n" + Fill(t.txt_txt, {{"file", o.Shown(full.filename())}}) +
-             "\n";
+      why +=
+          "\n" + Fill(t.txt_txt, {{"file", o.Shown(full.filename())}}) + "\n";
     }
     o.screen.Write(why + tail);
     return checked;

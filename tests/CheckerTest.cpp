@@ -172,8 +172,8 @@ TEST(CheckerTest, FindsTheTrapsOfGradebookExports) {
   for (const TrapCase& c : kTrapCases) {
     const Result r = CheckBytes(c.bytes);
     EXPECT_EQ(r.refusal, Refusal::kNone) << c.name;
-    ASSERT_EQ(r.findings.size(), c.want.size()) << c.name << ": "
-                                                << Described(r);
+    ASSERT_EQ(r.findings.size(), c.want.size())
+        << c.name << ": " << Described(r);
     for (std::size_t i = 0; i < c.want.size(); ++i) {
       const Finding& f = r.findings[i];
       EXPECT_EQ(f.trap, c.want[i].trap) << c.name << ": " << Described(r);
@@ -257,8 +257,7 @@ TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
     ASSERT_EQ(r.findings.size(), want.size()) << bytes << Described(r);
     for (std::size_t i = 0; i < want.size(); ++i) {
       EXPECT_EQ(r.findings[i].trap, want[i].trap) << bytes;
-      EXPECT_EQ(ellenor::LineList(r.findings[i].lines), want[i].lines)
-          << bytes;
+      EXPECT_EQ(ellenor::LineList(r.findings[i].lines), want[i].lines) << bytes;
     }
   }
 }
@@ -286,8 +285,7 @@ TEST(CheckerTest, ManyLinesOfOneCauseAreAllNamed) {
   const Result r = CheckBytes(bytes);
   ASSERT_EQ(r.findings.size(), 1u);
   EXPECT_EQ(r.findings[0].count, 9u);
-  EXPECT_EQ(ellenor::LineList(r.findings[0].lines),
-            "4, 11, 18, 25-30");
+  EXPECT_EQ(ellenor::LineList(r.findings[0].lines), "4, 11, 18, 25-30");
   ASSERT_EQ(r.findings[0].examples.size(), ellenor::kShownExamples);
   EXPECT_EQ(r.findings[0].examples[2].line, 18u);
 }
@@ -371,8 +369,7 @@ TEST(CheckerTest, EightBitCodePagesShowTheirLetters) {
 TEST(CheckerTest, LongCodesAreCutWithoutEmptyingThem) {
   const std::string accented = std::string(59, 'a') + "\xc3\xa1" + "bbb";
   const std::string windows1250(70, '\x9a');
-  const Result r =
-      CheckBytes(accented + " 1 x\n" + windows1250 + " 1 x\n");
+  const Result r = CheckBytes(accented + " 1 x\n" + windows1250 + " 1 x\n");
   ASSERT_EQ(r.findings.size(), 1u);
   ASSERT_EQ(r.findings[0].examples.size(), 2u);
   EXPECT_EQ(r.findings[0].examples[0].code, std::string(59, 'a'));

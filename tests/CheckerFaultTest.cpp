@@ -1,0 +1,305 @@
+// The faults of the system that the checker meets on Linux and other POSIX
+// systems, each made real: a signal ignored, closed descriptors, a full
+// device, a pipe, a link, no /proc, no rights, no memory, failing reads.
+// Each gives a status and words that say what happened.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "System.h"
+#include "TestUtil.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zhjegy_test::CheckerPath;
+using zhjegy_test::Lines;
+using zhjegy_test::ReadFile;
+using zhjegy_test::RunProgram;
+using zhjegy_test::RunResult;
+using zhjegy_test::TempDir;
+using zhjegy_test::WriteFile;
+
+// The checker's statuses.
+constexpr int kClean = 0, kInputFailed = 1, kWarned = 3, kZhjegyFailed = 4,
+              kReportFailed = 6;
+
+const std::vector<std::string> kEnglishEnv = {"LC_ALL=C"};
+
+std::string WithoutCr(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c != '\r') out += c;
+  }
+  return out;
+}
+
+RunResult RunChecker(const fs::path& dir, const std::vector<fs::path>& args) {
+  RunResult r = RunProgram(CheckerPath(), dir, args, kEnglishEnv);
+  r.out = WithoutCr(r.out);
+  return r;
+}
+
+// A path as the checker shows it: as the system resolves it.
+std::string Shown(const fs::path& p) {
+  return ellenor::PathText(ellenor::SystemPath(p));
+}
+
+// Runs the shell command `script` in `dir`, with the checker's path as $C
+// and English words.
+RunResult RunShell(const fs::path& dir, const std::string& script,
+                   const fs::path& shell = "/bin/sh") {
+  std::vector<std::string> settings = kEnglishEnv;
+  settings.push_back("C=" + CheckerPath().string());
+  RunResult r = RunProgram(shell, dir, {"-c", script}, settings);
+  r.out = WithoutCr(r.out);
+  return r;
+}
+
+// strace, when it is installed and may trace here; empty after a skip or
+// a failure, which ZHJEGY_REQUIRE_STRACE makes of a missing strace.
+fs::path UsableStrace() {
+  const fs::path strace = zhjegy_test::FindProgram("strace");
+  std::string missing;
+  if (strace.empty()) {
+    missing = "strace is not installed (Debian: apt-get install strace)";
+  } else if (std::system((strace.string() + " -o /dev/null true").c_str()) !=
+             0) {
+    missing = "strace cannot trace here (ptrace is not permitted)";
+  }
+  if (missing.empty()) return strace;
+  if (std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr) {
+    ADD_FAILURE() << missing;
+  } else {
+    GTEST_LOG_(INFO) << missing;
+  }
+  return {};
+}
+
+// The checker and zhjegy run under strace, every third read of `file`
+// failing with EIO, in each of the two programs.
+RunResult RunWithFailingReads(const fs::path& dir, const fs::path& strace,
+                              const fs::path& file) {
+  std::string options;
+#if ZHJEGY_UNDER_ASAN
+  // LeakSanitizer cannot work in a traced program.
+  options = " -E ASAN_OPTIONS=detect_leaks=0";
+#endif
+  return RunShell(dir, "exec '" + strace.string() + "' -f -o /dev/null" +
+                           options + " -P '" + file.string() +
+                           "' -e inject=read:error=EIO:when=3 \"$C\"");
+}
+
+// Some shells and services start their children with SIGCHLD ignored,
+// which takes a child's status away from a parent that waits for it.
+TEST(CheckerFaultTest, IgnoredSigchldStillGivesZhjegysStatus) {
+  TempDir dir;
+  WriteFile(dir / "t1.txt", "A 50\nB 20\n");
+  // bash hands the ignored signal on to the program it runs; dash does
+  // not.
+  const fs::path bash = zhjegy_test::FindProgram("bash");
+  if (bash.empty()) GTEST_SKIP() << "bash is not installed";
+  RunResult r = RunShell(dir.path(), "trap '' CHLD; exec \"$C\"", bash);
+  EXPECT_EQ(r.status, kClean) << r.out;
+  EXPECT_NE(r.out.find("Students graded: 2.\n"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t2"}));
+}
+
+// A report that cannot be written ends with status 6; zhjegy still
+// grades, into Eredmeny.txt and nowhere else.
+TEST(CheckerFaultTest, UnwrittenReportEndsWithStatus6) {
+  const std::pair<const char*, int> cases[] = {
+      {"exec \"$C\" >&-", kReportFailed},
+      {"exec \"$C\" <&- >&-", kReportFailed},
+      {"exec \"$C\" >/dev/full", kReportFailed},
+      {"exec \"$C\" <&-", kClean},
+  };
+  for (const auto& [script, status] : cases) {
+    TempDir dir;
+    WriteFile(dir / "t1.txt", "A 50\nB 20\n");
+    RunResult r = RunShell(dir.path(), script);
+    EXPECT_EQ(r.status, status) << script;
+    EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t2"}))
+        << script;
+  }
+}
+
+// A pipe gives its data once: zhjegy would find it empty, or wait.
+TEST(CheckerFaultTest, PipeNamedT1IsCheckedNotGraded) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "t1.txt").c_str(), 0600), 0);
+  RunResult r = RunShell(dir.path(), "printf 'A 50\\n' >t1.txt & exec \"$C\"");
+  EXPECT_EQ(r.status, kZhjegyFailed);
+  EXPECT_EQ(r.out, "Checking " + Shown(dir / "t1.txt") +
+                       "\n\n"
+                       "t1.txt is not a regular file but a device or a pipe, "
+                       "say, which gives\n"
+                       "its data once: it was checked, not graded. Save the "
+                       "class as a regular\n"
+                       "t1.txt.\n"
+                       "\n"
+                       "No warnings: every line is a student, with a code "
+                       "and whole points.\n");
+  EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
+}
+
+// `sub/../t1.txt`, where sub is a link: the system opens the t1.txt beside
+// the link's target, and so does the checker.
+TEST(CheckerFaultTest, PathThroughALinkIsTheOneTheSystemOpens) {
+  TempDir root;
+  fs::create_directories(root / "a" / "b");
+  fs::create_directory_symlink("a/b", root / "sub");
+  WriteFile(root / "t1.txt", "DECOY 10\n");
+  WriteFile(root / "a" / "t1.txt", "REAL 50\n");
+  RunResult r = RunChecker(root.path(), {"sub/../t1.txt"});
+  EXPECT_EQ(r.status, kClean);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            "Checking " + fs::canonical(root / "a" / "t1.txt").string());
+  EXPECT_EQ(ReadFile(root / "a" / "Eredmeny.txt"), Lines({"REAL\t5"}));
+  EXPECT_FALSE(fs::exists(root / "Eredmeny.txt"));
+}
+
+// Without /proc (as on macOS and FreeBSD, or in a container), the checker
+// started by its bare name from PATH, through a link, finds the zhjegy
+// beside its real file.
+TEST(CheckerFaultTest, FindsItselfFromPathWithoutProc) {
+  if (geteuid() != 0 || zhjegy_test::FindProgram("unshare").empty() ||
+      std::system("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null") !=
+          0)
+    GTEST_SKIP() << "hiding /proc needs root and unshare";
+  TempDir bin, dir;
+  fs::create_symlink(CheckerPath(), bin / "zhjegy-ellenor");
+  WriteFile(dir / "t1.txt", "A 50\n");
+  RunResult r =
+      RunShell(dir.path(),
+               "exec unshare -m sh -c 'mount -t tmpfs none /proc && "
+               "PATH=\"" +
+                   bin.path().string() + ":$PATH\" exec zhjegy-ellenor'");
+  EXPECT_EQ(r.status, kClean) << r.out;
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
+}
+
+// Run as a user without rights (root has them all): a folder that may not
+// be entered and a file that may not be read are told apart from a file
+// that is not there.
+TEST(CheckerFaultTest, FoldersAndFilesWithoutRightsAreNamed) {
+  if (geteuid() != 0 || zhjegy_test::FindProgram("setpriv").empty())
+    GTEST_SKIP() << "changing to another user needs root and setpriv";
+  // Copies of the programs that the other user may run.
+  TempDir bin, root;
+  fs::permissions(bin.path(), fs::perms::all);
+  fs::permissions(root.path(), fs::perms::all);
+  for (const fs::path& p : {CheckerPath(), zhjegy_test::ProgramPath()}) {
+    fs::copy_file(p, bin / p.filename().string());
+  }
+  fs::create_directory(root / "locked");
+  WriteFile(root / "locked" / "t1.txt", "A 50\n");
+  fs::permissions(root / "locked", fs::perms::owner_all);
+  fs::create_directory(root / "unread");
+  fs::permissions(root / "unread", fs::perms::all);
+  WriteFile(root / "unread" / "t1.txt", "A 50\n");
+  fs::permissions(root / "unread" / "t1.txt",
+                  fs::perms::owner_read | fs::perms::owner_write);
+  const auto run = [&](const fs::path& file) {
+    RunResult r = RunProgram("/usr/bin/setpriv", root.path(),
+                             {"--reuid=65534", "--regid=65534",
+                              "--clear-groups", bin / "zhjegy-ellenor", file},
+                             kEnglishEnv);
+    r.out = WithoutCr(r.out);
+    return r;
+  };
+  RunResult r = run(root / "locked" / "t1.txt");
+  EXPECT_EQ(r.status, kInputFailed);
+  EXPECT_EQ(r.out, "Checking " + Shown(root / "locked" / "t1.txt") +
+                       "\n\n"
+                       "A folder on the file's path cannot be opened: you "
+                       "may not have the\n"
+                       "right to enter it. Copy the class's folder to your "
+                       "own documents, and\n"
+                       "drop its t1.txt onto zhjegy-ellenor.\n"
+                       "zhjegy refuses this file (status 1): it grades "
+                       "nothing.\n\n");
+  r = run(root / "unread" / "t1.txt");
+  EXPECT_EQ(r.status, kInputFailed);
+  EXPECT_NE(r.out.find("The file is there, but it cannot be opened: you may "
+                       "not have the right\n"
+                       "to read it, or another program holds it."),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(ReadFile(root / "unread" / "Eredmeny.txt"), "");
+}
+
+// Out of memory, the checker says so plainly with status 1, as zhjegy
+// does, instead of ending with an exception.
+TEST(CheckerFaultTest, OutOfMemoryIsStatus1) {
+#if ZHJEGY_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
+#else
+  if (!zhjegy_test::AddressSpaceLimitHolds())
+    GTEST_SKIP() << "this system does not limit a process's address space";
+  TempDir dir;
+  WriteFile(dir / "t1.txt", std::string(50'000'000, 'A') + " 5\n");
+  RunResult r = RunShell(dir.path(), "ulimit -v 150000; exec \"$C\"");
+  EXPECT_EQ(r.status, kInputFailed) << r.out;
+  EXPECT_EQ(r.err, "");
+  const bool said =
+      r.out.find("Nothing was graded.") != std::string::npos ||
+      r.out.find("or a line too long for the memory") != std::string::npos;
+  EXPECT_TRUE(said) << r.out;
+#endif
+}
+
+// A read that fails part of the way: zhjegy writes the lines it read
+// before the failure, and the checker says how many there are.
+TEST(CheckerFaultTest, PartialReadSaysWhatEredmenyHolds) {
+  const fs::path strace = UsableStrace();
+  if (strace.empty()) GTEST_SKIP() << "no usable strace";
+  TempDir dir;
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i)
+    bytes += "K" + std::to_string(10000 + i) + " 10 20\n";
+  WriteFile(dir / "t1.txt", bytes);
+  RunResult r = RunWithFailingReads(dir.path(), strace, dir / "t1.txt");
+  EXPECT_EQ(r.status, kInputFailed) << r.out;
+  const std::string results = ReadFile(dir / "Eredmeny.txt");
+  const auto lines = std::count(results.begin(), results.end(), '\n');
+  EXPECT_GT(lines, 0);
+  EXPECT_LT(lines, 3000);
+  EXPECT_NE(r.out.find("zhjegy's status: 1, reading t1.txt failed part of "
+                       "the way. Lines of\nEredmeny.txt, written before the "
+                       "failure: " +
+                       std::to_string(lines) +
+                       ". It lacks the rest: do\nnot use it.\n"),
+            std::string::npos)
+      << r.out;
+}
+
+// A read that fails after the empty line that ends the class touches
+// nothing zhjegy reads: it grades, and the checker warns of the unread
+// part.
+TEST(CheckerFaultTest, FailedReadAfterTheClassIsAWarning) {
+  const fs::path strace = UsableStrace();
+  if (strace.empty()) GTEST_SKIP() << "no usable strace";
+  TempDir dir;
+  std::string bytes = "A 50\n\n";
+  for (int i = 0; i < 3000; ++i) bytes += "# a note after the class\n";
+  WriteFile(dir / "t1.txt", bytes);
+  RunResult r = RunWithFailingReads(dir.path(), strace, dir / "t1.txt");
+  EXPECT_EQ(r.status, kWarned) << r.out;
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
+  EXPECT_NE(r.out.find("WARNING: a part of the file that could not be read "
+                       "(1 line)\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Students graded: 1.\n"), std::string::npos) << r.out;
+}
+
+}  // namespace
