@@ -171,6 +171,9 @@ TEST(CheckerFaultTest, PathThroughALinkIsTheOneTheSystemOpens) {
 // started by its bare name from PATH, through a link, finds the zhjegy
 // beside its real file.
 TEST(CheckerFaultTest, FindsItselfFromPathWithoutProc) {
+#if ZHJEGY_UNDER_ASAN
+  GTEST_SKIP() << "the sanitizers' runtime ends a program without /proc";
+#endif
   if (geteuid() != 0 || zhjegy_test::FindProgram("unshare").empty() ||
       std::system("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null") !=
           0)
