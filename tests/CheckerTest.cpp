@@ -529,3 +529,39 @@ TEST(CheckerTest, RecapLinesFitTheWindow) {
 }
 
 }  // namespace
+
+// No line of the checker's own words is wider than a window of 80 columns
+// can show with the fields filled in; the fields of a line are counted
+// at the width they take in a report of a class.
+TEST(CheckerTest, EveryTextFitsTheWindow) {
+  using T = ellenor::Texts;
+  const char* T::*const fields[] = {
+      &T::too_many,       &T::missing,          &T::no_folder,
+      &T::directory,      &T::unopenable,       &T::utf16,
+      &T::read_error,     &T::out_of_memory,    &T::refused,
+      &T::clean,          &T::warned,           &T::not_t1,
+      &T::txt_txt,        &T::not_regular,      &T::status0,
+      &T::status1_empty,  &T::status1_partial,  &T::status2,
+      &T::zhjegy_missing, &T::zhjegy_unstarted, &T::zhjegy_unwaited,
+      &T::folder_failed,  &T::press_enter,
+  };
+  const auto check = [](const std::string& text) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+      if (i == text.size() || text[i] == '\n') {
+        EXPECT_LE(width, 76u) << text;
+        width = 0;
+      } else if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) {
+        ++width;
+      }
+    }
+  };
+  for (const T* t : {&ellenor::kEnglish, &ellenor::kHungarian}) {
+    for (const char* T::*field : fields) check(t->*field);
+    for (const ellenor::TrapText& tt : t->traps) {
+      check(tt.cause);
+      check(tt.mend);
+      check(std::string(tt.title) + " (100 lines)");
+    }
+  }
+}
