@@ -348,11 +348,13 @@ Example MakeExample(uint64_t line, const Hallg& h, std::string word,
   return e;
 }
 
-// Notes line `line` in `f`, with its example while few are kept.
-void Note(Finding& f, uint64_t line, Example&& e) {
+// Notes line `line` in `f`. `example()` makes its example, only while few
+// are kept: a trap on every line of a large file costs no copy a line.
+template <typename MakeFn>
+void Note(Finding& f, uint64_t line, MakeFn example) {
   ++f.count;
   AddLine(f.lines, line);
-  if (f.examples.size() < kShownExamples) f.examples.push_back(std::move(e));
+  if (f.examples.size() < kShownExamples) f.examples.push_back(example());
 }
 
 // Gathers the findings of one file as its lines are read.
@@ -362,17 +364,18 @@ class Collector {
   void Add(Trap trap, uint64_t line, const Hallg& h, std::string word = {},
            std::string rest = {}, uint64_t other_line = 0,
            std::size_t space = 0) {
-    Example e =
-        MakeExample(line, h, std::move(word), std::move(rest), other_line);
-    e.space = space;
-    Add(trap, std::move(e));
+    Note(At(trap), line, [&] {
+      Example e =
+          MakeExample(line, h, std::move(word), std::move(rest), other_line);
+      e.space = space;
+      return e;
+    });
   }
 
   // Notes a line that zhjegy never reads, shown as `e`.
   void Add(Trap trap, Example&& e) {
-    Finding& f = At(trap);
     const uint64_t line = e.line;
-    Note(f, line, std::move(e));
+    Note(At(trap), line, [&] { return std::move(e); });
   }
 
   // Notes a trap that its own counting found.
@@ -419,15 +422,17 @@ class TotalCounter {
     const int64_t before_two = Sum(p, n - 2);
     const int64_t before_last = before_two + p[n - 2];
     if (before_last > 0 && p[n - 1] == before_last) {
-      Note(total_, line, MakeExample(line, h, std::to_string(p[n - 1]), {}, 0));
+      Note(total_, line, [&] {
+        return MakeExample(line, h, std::to_string(p[n - 1]), {}, 0);
+      });
     }
     if (n >= 4 && before_two > 0 && p[n - 2] == before_two && p[n - 1] >= 1 &&
         p[n - 1] <= 5) {
-      Note(
-          pair_, line,
-          MakeExample(line, h,
-                      std::to_string(p[n - 2]) + " " + std::to_string(p[n - 1]),
-                      {}, 0));
+      Note(pair_, line, [&] {
+        return MakeExample(
+            line, h, std::to_string(p[n - 2]) + " " + std::to_string(p[n - 1]),
+            {}, 0);
+      });
     }
   }
 
@@ -484,7 +489,7 @@ class ShapeCounter {
   void Add(uint64_t line, const Hallg& h, const std::string& code) {
     ++codes_;
     Finding& f = shapes_[static_cast<std::size_t>(ShapeOf(code))];
-    Note(f, line, MakeExample(line, h, {}, {}, 0));
+    Note(f, line, [&] { return MakeExample(line, h, {}, {}, 0); });
   }
 
   // A class has a shape when at least kMinCodes codes have it, and two

@@ -184,9 +184,10 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
                    "\n\n");
     // A t1.txt that is there but refused is handed to zhjegy all the
     // same: it empties Eredmeny.txt, and no earlier grades can pass for
-    // this file's.
-    const bool there =
-        r.refusal != Refusal::kMissing && r.refusal != Refusal::kNoFolder;
+    // this file's. A pipe or a device is not: zhjegy could wait on it.
+    std::error_code ec;
+    const fs::file_status status = fs::status(full, ec);
+    const bool there = fs::is_regular_file(status) || fs::is_directory(status);
     if (there && NamedT1(full)) {
       Grade(folder, self, o, false, {});
     }

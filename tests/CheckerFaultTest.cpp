@@ -149,6 +149,13 @@ TEST(CheckerFaultTest, PipeNamedT1IsCheckedNotGraded) {
                        "No warnings: every line is a student, with a code "
                        "and whole points.\n");
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
+
+  // A pipe that zhjegy would refuse is not handed to it either.
+  TempDir utf16;
+  ASSERT_EQ(mkfifo((utf16 / "t1.txt").c_str(), 0600), 0);
+  r = RunShell(utf16.path(), "printf '\\377\\376A' >t1.txt & exec \"$C\"");
+  EXPECT_EQ(r.status, kInputFailed) << r.out;
+  EXPECT_FALSE(fs::exists(utf16 / "Eredmeny.txt"));
 }
 
 // `sub/../t1.txt`, where sub is a link: the system opens the t1.txt beside
