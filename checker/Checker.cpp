@@ -14,6 +14,7 @@
 
 #include "Felsorolo.h"
 #include "Infile.h"
+#include "Utf8.h"
 
 namespace ellenor {
 
@@ -155,39 +156,6 @@ bool HasSeparator(const std::string& s) {
          (IsDigit(s[comma + 1]) || IsSign(s[comma + 1]));
 }
 
-// The length of the valid UTF-8 sequence at `i` of `s`, with its code
-// point in `cp`; 0 when none starts there.
-std::size_t Utf8At(const std::string& s, std::size_t i, uint32_t& cp) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) {
-    cp = c;
-    return 1;
-  }
-  std::size_t n = 0;
-  if (c >= 0xc2 && c <= 0xdf) {
-    n = 2;
-    cp = c & 0x1fu;
-  } else if (c >= 0xe0 && c <= 0xef) {
-    n = 3;
-    cp = c & 0x0fu;
-  } else if (c >= 0xf0 && c <= 0xf4) {
-    n = 4;
-    cp = c & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const unsigned char b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xc0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3fu);
-  }
-  if ((n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000) ||
-      (cp >= 0xd800 && cp <= 0xdfff) || cp > 0x10ffff)
-    return 0;
-  return n;
-}
-
 // Which of kInvisibleSpaces stands in `token`, as its index plus one; 0
 // when none does. A token that is not UTF-8 comes from a file in an 8-bit
 // code page, where byte A0 is the no-break space.
@@ -195,7 +163,7 @@ std::size_t InvisibleSpace(const std::string& token) {
   std::size_t found = 0;
   for (std::size_t i = 0; i < token.size();) {
     uint32_t cp = 0;
-    const std::size_t n = Utf8At(token, i, cp);
+    const std::size_t n = Utf8Length(token, i, cp);
     if (n == 0) {
       // Not UTF-8: look for the no-break space of the 8-bit code pages.
       return token.find('\xa0') != std::string::npos ? 1 : 0;
@@ -291,10 +259,11 @@ int64_t Sum(const std::vector<int32_t>& v, std::size_t n) {
 }
 
 // Adds `line` to `lines`, which holds lines in increasing order.
+// REQUIRES: `line` is after every line in `lines`.
 void AddLine(std::vector<LineRange>& lines, uint64_t line) {
   if (!lines.empty() && lines.back().last + 1 == line) {
     lines.back().last = line;
-  } else if (lines.empty() || lines.back().last < line) {
+  } else {
     lines.push_back({line, line});
   }
 }
@@ -352,6 +321,9 @@ Example MakeExample(uint64_t line, const Hallg& h, std::string word,
 // are kept: a trap on every line of a large file costs no copy a line.
 template <typename MakeFn>
 void Note(Finding& f, uint64_t line, MakeFn example) {
+  // A line that shows one trap twice (in its code and in a point) is
+  // one line of it.
+  if (!f.lines.empty() && f.lines.back().last == line) return;
   ++f.count;
   AddLine(f.lines, line);
   if (f.examples.size() < kShownExamples) f.examples.push_back(example());

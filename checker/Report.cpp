@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Utf8.h"
+
 namespace ellenor {
 
 namespace {
@@ -49,40 +51,6 @@ constexpr uint16_t kWindows1252[128] = {
     0x00f5, 0x00f6, 0x00f7, 0x00f8, 0x00f9, 0x00fa, 0x00fb, 0x00fc, 0x00fd,
     0x00fe, 0x00ff,
 };
-
-// The length of the UTF-8 sequence at `i` of `s`, with its code point in
-// `cp`; 0 when none starts there (a byte that is not UTF-8, or an overlong,
-// surrogate or cut-off sequence).
-std::size_t Utf8Length(const std::string& s, std::size_t i, uint32_t& cp) {
-  const auto b = [&](std::size_t k) {
-    return static_cast<unsigned char>(s[i + k]);
-  };
-  const unsigned char c = b(0);
-  cp = c;
-  if (c < 0x80) return 1;
-  std::size_t n = 0;
-  if (c >= 0xc2 && c <= 0xdf) {
-    n = 2;
-    cp = c & 0x1fu;
-  } else if (c >= 0xe0 && c <= 0xef) {
-    n = 3;
-    cp = c & 0x0fu;
-  } else if (c >= 0xf0 && c <= 0xf4) {
-    n = 4;
-    cp = c & 0x07u;
-  } else {
-    return 0;
-  }
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(k) & 0xc0) != 0x80) return 0;
-    cp = (cp << 6) | (b(k) & 0x3fu);
-  }
-  const bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
-  const bool surrogate = cp >= 0xd800 && cp <= 0xdfff;
-  if (overlong || surrogate || cp > 0x10ffff) return 0;
-  return n;
-}
 
 bool IsUtf8(const std::string& s) {
   uint32_t cp = 0;

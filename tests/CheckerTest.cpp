@@ -106,6 +106,9 @@ const TrapCase kTrapCases[] = {
     {"SameCodeTwice", "A 10\nB 20\nA 30\n", {{Trap::kDuplicate, "3"}}},
     {"SemicolonSeparated", "ABC123;10;5;8\n", {{Trap::kSeparator, "1"}}},
     {"SemicolonInAWord", "A 10 x;y\n", {{Trap::kSeparator, "1"}}},
+    // The separator says it all: what stops the points is not warned of
+    // again.
+    {"SemicolonInTheCodeThenAWord", "ABC;10 5 hi\n", {{Trap::kSeparator, "1"}}},
     {"CommaSeparated", "A 10,20,30\nB 10, 20\n", {{Trap::kSeparator, "1, 2"}}},
     {"SignStandingApart", "A 10 - 5\nB 10 + 5\n", {{Trap::kLoneSign, "1, 2"}}},
     {"NumberBeyond32Bits", "A 10 99999999999 5\n", {{Trap::kTooLarge, "1"}}},
@@ -118,15 +121,15 @@ const TrapCase kTrapCases[] = {
     {"NameColumnAfterTheCode",
      "ABC123\tKiss Anna\t10\t20\r\nDEF456\tNagy B\xc3\xa9la\t5\t5\r\n"
      "12345 Kov\xe1"
-     "cs 10\r\n",
-     {{Trap::kNameColumn, "1-3"}}},
+     "cs 10\r\nB\tNagy\t5\t5\r\n",
+     {{Trap::kNameColumn, "1-4"}}},
     {"PercentageColumn",
      "A 10 20 60%\nB 10 20 7,5%\nC 10 %\n",
      {{Trap::kPercent, "1-3"}}},
     {"DatesFromTypedNumbers",
      "A m\xc3\xa1j. 10. 5\nB 10-May 5\nC 2026.05.10. 5\nD 10/05/2026\n"
-     "E 05.10. 3\nF 10. m\xe1j. 2\nG May-10 1\n",
-     {{Trap::kDate, "1-7"}}},
+     "E 05.10. 3\nF 5. m\xe1j. 2\nG May-10 1\nH 2026.05.10 1\n",
+     {{Trap::kDate, "1-8"}}},
     {"NoBreakSpaceInTheCode",
      "ABC123\xc2\xa0"
      "30\t10\t5\n",
@@ -138,6 +141,12 @@ const TrapCase kTrapCases[] = {
      "5\nD 1\xe2\x80\x87"
      "000\n",
      {{Trap::kInvisibleSpace, "1-4"}}},
+    // One line, though the space stands in its code and in a point.
+    {"NoBreakSpacesInTheCodeAndAPoint",
+     "A\xc2\xa0"
+     "B 10\xc2\xa0"
+     "20\nC 5\n",
+     {{Trap::kInvisibleSpace, "1"}}},
     {"NoBreakSpaceOfWindows1250",
      "Kov\xe1"
      "cs\xa0"
@@ -178,6 +187,11 @@ TEST(CheckerTest, FindsTheTrapsOfGradebookExports) {
       const Finding& f = r.findings[i];
       EXPECT_EQ(f.trap, c.want[i].trap) << c.name << ": " << Described(r);
       EXPECT_EQ(ellenor::LineList(f.lines), c.want[i].lines) << c.name;
+      uint64_t lines = 0;
+      for (const ellenor::LineRange& range : f.lines) {
+        lines += range.last - range.first + 1;
+      }
+      EXPECT_EQ(f.count, lines) << c.name;
       ASSERT_FALSE(f.examples.empty()) << c.name;
       EXPECT_EQ(f.examples[0].line, f.lines[0].first) << c.name;
     }
@@ -204,6 +218,9 @@ const std::pair<const char*, std::string> kCleanClasses[] = {
     {"NegativeAndSignedPoints", "A -5 20 30\nB +5 10\n"},
     {"CodesAlone", "A\nB\nC 10\n"},
     {"CrLfLineEnds", "A 10 20\r\nB 30\r\n"},
+    {"CrBeforeATrailingBlank", "A 10\r \nB 20\n"},
+    // U+10FFE0, whose last byte is A0: a letter, not a no-break space.
+    {"LetterOfFourBytesEndingInA0", "A\xf4\x8f\xbf\xa0 10\nB 20\n"},
     {"MarkBeforeTheFirstStudent",
      "\xef\xbb\xbf"
      "A 10\r\nB 20\r\n"},
@@ -504,6 +521,12 @@ TEST(CheckerTest, EachTrapGivesItsOwnMend) {
        {"    \"10<U+3000>5\" holds an ideographic space (U+3000).\n"}},
       {"A;10;5\n",
        {"In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.\n"}},
+      {"A 10 20 30 3\nB 20 25 45 4\n",
+       {"  Line 1, code A: points 10 20 30 3; total 63, grade 5.\n"
+        "    The last two numbers: \"30 3\".\n"}},
+      {"A 10 20 30\nB 20 25 45\n",
+       {"  Line 2, code B: points 20 25 45; total 90, grade 5.\n"
+        "    The last number: \"45\".\n"}},
   };
   for (const auto& [bytes, wants] : cases) {
     const std::string en =
