@@ -588,3 +588,16 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
     }
   }
 }
+
+// The lines after a Ctrl-Z are named with their codes, counted by their
+// line feeds as zhjegy's reader counts lines.
+TEST(CheckerTest, LinesAfterACtrlZAreNamedWithTheirCodes) {
+  const Result r = CheckBytes("A 1\x1a\r\nBB 2\r\n\r\n  CC 3\n");
+  ASSERT_EQ(r.findings.size(), 1u);
+  ASSERT_EQ(r.findings[0].examples.size(), 2u);
+  EXPECT_EQ(r.findings[0].examples[0].line, 2u);
+  EXPECT_EQ(r.findings[0].examples[0].code, "BB");
+  EXPECT_EQ(r.findings[0].examples[1].line, 4u);
+  EXPECT_EQ(r.findings[0].examples[1].code, "CC");
+  EXPECT_EQ(r.students, 1u);
+}
