@@ -300,7 +300,8 @@ TEST(CheckerFaultTest, FailedReadAfterTheClassIsAWarning) {
   if (strace.empty()) GTEST_SKIP() << "no usable strace";
   TempDir dir;
   std::string bytes = "A 50\n\n";
-  for (int i = 0; i < 3000; ++i) bytes += "# a note after the class\n";
+  // Blanks after the class: no student there, only bytes to read.
+  for (int i = 0; i < 5000; ++i) bytes += "     \n";
   WriteFile(dir / "t1.txt", bytes);
   RunResult r = RunWithFailingReads(dir.path(), strace, dir / "t1.txt");
   EXPECT_EQ(r.status, kWarned) << r.out;
@@ -310,6 +311,8 @@ TEST(CheckerFaultTest, FailedReadAfterTheClassIsAWarning) {
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("Students graded: 1.\n"), std::string::npos) << r.out;
+  // The part has no line to show, and so none more.
+  EXPECT_EQ(r.out.find("more line"), std::string::npos) << r.out;
 }
 
 }  // namespace

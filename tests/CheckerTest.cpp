@@ -549,6 +549,16 @@ TEST(CheckerTest, RecapLinesFitTheWindow) {
             "In short:\n"
             "  - a whole number with decimals: 30 lines (1, 3, 5, 7, 9, 11, "
             "13, 15, ...)\n");
+  // A line of exactly 78 characters fits.
+  bytes.clear();
+  for (int i = 1; i <= 24; ++i) {
+    bytes +=
+        "K" + std::to_string(i) + (i >= 6 && i % 2 == 0 ? " 1,0\n" : " 1\n");
+  }
+  EXPECT_EQ(ellenor::Recap(CheckBytes(bytes), ellenor::kEnglish),
+            "In short:\n"
+            "  - a whole number with decimals: 10 lines (6, 8, 10, 12, 14, 16, "
+            "18, 20, ...)\n");
 }
 
 }  // namespace
