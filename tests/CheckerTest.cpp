@@ -213,8 +213,10 @@ const std::pair<const char*, std::string> kCleanClasses[] = {
      "cs_Anna 10\nNagy_B\xc3\xa9la 20\nT\xc3\xb3th_P\xc3\xa9ter 5\n"
      "Szab\xc3\xb3_\xc3\x89va 7\nVarga_Zolt\xc3\xa1n 8\n"},
     {"TooSmallToHaveAShape", "ABC123 10\nDEF456 20\nGHI789 5\nMax 30\n"},
+    // Five Neptun codes of eight: fewer than two in three.
     {"TooMixedToHaveAShape",
-     "ABC123 1\nDEF456 2\nGHI789 3\nJKL012 4\n12 5\n13 6\nkiss.a 7\n"},
+     "ABC123 1\nDEF456 2\nGHI789 3\nJKL012 4\nMNO345 5\n12 5\n13 6\n"
+     "kiss.a 7\n"},
     {"NegativeAndSignedPoints", "A -5 20 30\nB +5 10\n"},
     {"CodesAlone", "A\nB\nC 10\n"},
     {"CrLfLineEnds", "A 10 20\r\nB 30\r\n"},
