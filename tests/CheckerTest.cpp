@@ -117,7 +117,10 @@ const TrapCase kTrapCases[] = {
      "cs Anna 10 20 30\n",
      {{Trap::kWord, "1"}}},
     {"TitleRow", "Z\xc3\xa1rthelyi dolgozat\nA 10\n", {{Trap::kWord, "1"}}},
-    {"AbsentAmongThePoints", "A 10 hi\xc3\xa1nyzott\n", {{Trap::kWord, "1"}}},
+    // Words with a point or a slash in them are no dates.
+    {"AbsentAmongThePoints",
+     "A 10 hi\xc3\xa1nyzott\nB 5 n/a 5\nC 1 abs. 2\n",
+     {{Trap::kWord, "1-3"}}},
     {"NameColumnAfterTheCode",
      "ABC123\tKiss Anna\t10\t20\r\nDEF456\tNagy B\xc3\xa9la\t5\t5\r\n"
      "12345 Kov\xe1"
@@ -172,6 +175,10 @@ const TrapCase kTrapCases[] = {
      NeptunClass(10) + "\xc3\x96sszesen\t120\t95\t110\r\n" +
          "\xc3\x81tlag\t20\t16\t18\r\nMax 30 30\r\nPontsz\xc3\xa1m 1 2 3\r\n",
      {{Trap::kOddCode, "11-14"}}},
+    {"RowOfPointsUnderUserNames",
+     "kiss.anna 10\nnagyb 20\ntoth_peter2 5\nszabo-eva 7\nvarga 3\n"
+     "pontsz\xc3\xa1m 30\n",
+     {{Trap::kOddCode, "6"}}},
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kOddCode, "1"}}},
