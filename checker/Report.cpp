@@ -163,7 +163,8 @@ std::string WrappedLines(const std::string& label,
   bool first = true;
   for (const std::string& item : LineItems(lines)) {
     if (!first) {
-      if (width + 2 + item.size() > kWidth) {
+      // The item, and the comma that may follow it, must fit.
+      if (width + 2 + item.size() + 1 > kWidth) {
         out += ",\n" + indent;
         width = indent.size();
       } else {

@@ -368,6 +368,12 @@ TEST(CheckerTest, FileBytesAreShownSafely) {
       {"\xef\xbb\xbf"
        "A",
        "<U+FEFF>A"},
+      {"so\xc2\xad"
+       "ft",
+       "so<U+00AD>ft"},
+      {"\xd8\x9c"
+       "x",
+       "<U+061C>x"},
       {"10\xc2\xa0"
        "20",
        "10<U+00A0>20"},
@@ -619,4 +625,27 @@ TEST(CheckerTest, LinesAfterACtrlZAreNamedWithTheirCodes) {
   EXPECT_EQ(r.findings[0].examples[1].line, 4u);
   EXPECT_EQ(r.findings[0].examples[1].code, "CC");
   EXPECT_EQ(r.students, 1u);
+}
+
+// A long list of lines wraps under its label, with no line wider than 78
+// characters, its commas included.
+TEST(CheckerTest, LongListsOfLinesWrapWithinTheWindow) {
+  std::string bytes;
+  for (int i = 1; i <= 120; ++i) {
+    bytes += "K" + std::to_string(i) + (i % 2 ? " 1,0\n" : " 1\n");
+  }
+  const std::string text =
+      ellenor::Warnings(CheckBytes(bytes), ellenor::kEnglish, Unchanged);
+  EXPECT_NE(
+      text.find(
+          "Lines: 1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, "
+          "33, 35, 37,\n"
+          "       39, 41, 43, 45, 47, 49, 51, 53, 55, 57, 59, 61, 63, 65, 67, "
+          "69, 71, 73,\n"
+          "       75, 77, 79, 81, 83, 85, 87, 89, 91, 93, 95, 97, 99, 101, "
+          "103, "
+          "105, 107,\n"
+          "       109, 111, 113, 115, 117, 119\n"),
+      std::string::npos)
+      << text;
 }
