@@ -28,7 +28,7 @@ using zhjegy_test::WriteFile;
 
 // The checker's statuses.
 constexpr int kClean = 0, kInputFailed = 1, kResultsFailed = 2, kWarned = 3,
-              kZhjegyFailed = 4, kUsage = 5, kReportFailed = 6;
+              kZhjegyFailed = 4, kUsage = 5;
 
 // English for the native runs. A Windows program takes the user's UI
 // language from the system: the tests of its words expect English, which
