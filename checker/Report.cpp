@@ -137,6 +137,12 @@ std::string Points(const Example& e, const Texts& t) {
   return s;
 }
 
+// How many lines `f` covers, in words: "1 line", "12 lines".
+std::string LineCount(const Finding& f, const Texts& t) {
+  return f.count == 1 ? std::string(t.lines_one)
+                      : Fill(t.lines_many, {{"n", std::to_string(f.count)}});
+}
+
 // The items of a list of lines: "2", "14-17".
 std::vector<std::string> LineItems(const std::vector<LineRange>& lines) {
   std::vector<std::string> items;
@@ -255,10 +261,8 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
   std::string out;
   for (const Finding& f : r.findings) {
     const TrapText& tt = t.traps[static_cast<std::size_t>(f.trap)];
-    const std::string lines =
-        f.count == 1 ? std::string(t.lines_one)
-                     : Fill(t.lines_many, {{"n", std::to_string(f.count)}});
-    out += Fill(t.heading, {{"title", tt.title}, {"n", lines}}) + "\n";
+    out +=
+        Fill(t.heading, {{"title", tt.title}, {"n", LineCount(f, t)}}) + "\n";
     out += WrappedLines(f.count == 1 ? t.line_label : t.lines_label, f.lines) +
            "\n";
     out += std::string(tt.cause) + "\n" + tt.mend + "\n";
@@ -307,9 +311,7 @@ std::string Recap(const Result& r, const Texts& t) {
   std::string out = std::string(t.recap) + "\n";
   for (const Finding& f : r.findings) {
     const TrapText& tt = t.traps[static_cast<std::size_t>(f.trap)];
-    const std::string n =
-        f.count == 1 ? std::string(t.lines_one)
-                     : Fill(t.lines_many, {{"n", std::to_string(f.count)}});
+    const std::string n = LineCount(f, t);
     const auto line = [&](const std::string& lines) {
       return Fill(t.recap_item,
                   {{"title", tt.title}, {"n", n}, {"lines", lines}});
