@@ -185,26 +185,27 @@ std::string TokenAt(const std::string& text, std::size_t pos) {
   return text.substr(start, end - start);
 }
 
-// The token after the one at `pos` of `text`; empty when none follows.
-std::string NextToken(const std::string& text, std::size_t pos) {
+// Where the token after the one at `pos` of `text` starts; the size of
+// `text` when none follows.
+std::size_t NextTokenAt(const std::string& text, std::size_t pos) {
   std::size_t i = pos;
   while (i < text.size() && !IsBlank(text[i])) ++i;
   while (i < text.size() && IsBlank(text[i])) ++i;
-  std::size_t end = i;
-  while (end < text.size() && !IsBlank(text[end])) ++end;
-  return text.substr(i, end - i);
+  return i;
+}
+
+// The token after the one at `pos` of `text`; empty when none follows.
+std::string NextToken(const std::string& text, std::size_t pos) {
+  const std::size_t next = NextTokenAt(text, pos);
+  return next < text.size() ? TokenAt(text, next) : std::string();
 }
 
 // True when a token after `pos` in `text` is a whole number: points follow
 // the word there.
 bool IntegerFollows(const std::string& text, std::size_t pos) {
-  std::size_t i = pos;
-  while (i < text.size()) {
-    while (i < text.size() && !IsBlank(text[i])) ++i;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    std::size_t end = i;
-    while (end < text.size() && !IsBlank(text[end])) ++end;
-    if (end > i && IsInteger(text.substr(i, end - i))) return true;
+  for (std::size_t i = NextTokenAt(text, pos); i < text.size();
+       i = NextTokenAt(text, i)) {
+    if (IsInteger(TokenAt(text, i))) return true;
   }
   return false;
 }
