@@ -632,6 +632,7 @@ Result CheckFile(const fs::path& file) {
   Result r;
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
+  r.regular = fs::is_regular_file(status);
   if (ec == std::errc::permission_denied) {
     r.refusal = Refusal::kNoFolder;
     return r;
@@ -687,7 +688,7 @@ Result CheckFile(const fs::path& file) {
   x.Zar();
   // A Ctrl-Z ends the file wherever it stands. Only a regular file can be
   // read a second time.
-  if (fs::is_regular_file(status)) FindAfterCtrlZ(file, c);
+  if (r.regular) FindAfterCtrlZ(file, c);
   totals.Report(c);
   shapes.Report(c);
   r.findings = c.Take();

@@ -100,6 +100,9 @@ struct Finding {
 /// What the check of a file found.
 struct Result {
   Refusal refusal = Refusal::kNone;
+  /// The file is a regular one, which gives the same bytes when read again
+  /// (not a pipe, a device or a folder).
+  bool regular = false;
   uint64_t students = 0;          ///< The records zhjegy grades.
   std::vector<Finding> findings;  ///< The traps found, in Trap order.
 };

@@ -185,9 +185,7 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
     // A t1.txt that is there but refused is handed to zhjegy all the
     // same: it empties Eredmeny.txt, and no earlier grades can pass for
     // this file's. A pipe or a device is not: zhjegy could wait on it.
-    std::error_code ec;
-    const fs::file_status status = fs::status(full, ec);
-    const bool there = fs::is_regular_file(status) || fs::is_directory(status);
+    const bool there = r.regular || r.refusal == Refusal::kDirectory;
     if (there && NamedT1(full)) {
       Grade(folder, self, o, false, {});
     }
@@ -214,8 +212,7 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
     return checked;
   }
   // A device or a pipe would give zhjegy other data than the checker had.
-  std::error_code ec;
-  if (!fs::is_regular_file(full, ec)) {
+  if (!r.regular) {
     o.screen.Write(std::string(t.not_regular) + "\n" + tail);
     return kZhjegyFailed;
   }
