@@ -24,6 +24,7 @@ using zhjegy_test::ReadFile;
 using zhjegy_test::RunProgram;
 using zhjegy_test::RunResult;
 using zhjegy_test::TempDir;
+using zhjegy_test::WithoutCr;
 using zhjegy_test::WriteFile;
 
 // The checker's statuses.
@@ -41,16 +42,6 @@ const std::vector<std::string> kEnglishEnv = {"LC_ALL=C"};
     if (ellenor::UserIsHungarian() && std::getenv("LC_ALL") == nullptr) \
       GTEST_SKIP() << "this Windows user's language is Hungarian";      \
   } while (false)
-
-// Output without its CRs: written to a file on Windows, the lines end with
-// CR LF.
-std::string WithoutCr(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c != '\r') out += c;
-  }
-  return out;
-}
 
 RunResult RunChecker(const fs::path& dir, const std::vector<fs::path>& args,
                      const std::vector<std::string>& env = kEnglishEnv) {

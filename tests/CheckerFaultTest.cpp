@@ -26,6 +26,7 @@ using zhjegy_test::ReadFile;
 using zhjegy_test::RunProgram;
 using zhjegy_test::RunResult;
 using zhjegy_test::TempDir;
+using zhjegy_test::WithoutCr;
 using zhjegy_test::WriteFile;
 
 // The checker's statuses.
@@ -33,14 +34,6 @@ constexpr int kClean = 0, kInputFailed = 1, kWarned = 3, kZhjegyFailed = 4,
               kReportFailed = 6;
 
 const std::vector<std::string> kEnglishEnv = {"LC_ALL=C"};
-
-std::string WithoutCr(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c != '\r') out += c;
-  }
-  return out;
-}
 
 RunResult RunChecker(const fs::path& dir, const std::vector<fs::path>& args) {
   RunResult r = RunProgram(CheckerPath(), dir, args, kEnglishEnv);
@@ -67,14 +60,8 @@ RunResult RunShell(const fs::path& dir, const std::string& script,
 // strace, when it is installed and may trace here; empty after a skip or
 // a failure, which ZHJEGY_REQUIRE_STRACE makes of a missing strace.
 fs::path UsableStrace() {
-  const fs::path strace = zhjegy_test::FindProgram("strace");
-  std::string missing;
-  if (strace.empty()) {
-    missing = "strace is not installed (Debian: apt-get install strace)";
-  } else if (std::system((strace.string() + " -o /dev/null true").c_str()) !=
-             0) {
-    missing = "strace cannot trace here (ptrace is not permitted)";
-  }
+  fs::path strace;
+  const std::string missing = zhjegy_test::StraceMissing(strace);
   if (missing.empty()) return strace;
   if (std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr) {
     ADD_FAILURE() << missing;

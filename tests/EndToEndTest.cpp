@@ -316,14 +316,8 @@ TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
                   "programs, not Windows ones under Wine";
 #else
   const bool required = std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr;
-  const fs::path strace = zhjegy_test::FindProgram("strace");
-  std::string missing;
-  if (strace.empty()) {
-    missing = "strace is not installed (Debian: apt-get install strace)";
-  } else if (std::system((strace.string() + " -o /dev/null true").c_str()) !=
-             0) {
-    missing = "strace cannot trace here (ptrace is not permitted)";
-  }
+  fs::path strace;
+  const std::string missing = zhjegy_test::StraceMissing(strace);
   if (!missing.empty()) {
     if (required) FAIL() << missing;
     GTEST_SKIP() << missing;

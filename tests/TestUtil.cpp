@@ -188,6 +188,10 @@ bool AddressSpaceLimitHolds() { return false; }
 
 fs::path FindProgram(const std::string& /*name*/) { return {}; }
 
+std::string StraceMissing(fs::path& /*strace*/) {
+  return "strace traces Linux programs, not Windows ones under Wine";
+}
+
 #else
 
 namespace {
@@ -304,6 +308,25 @@ fs::path FindProgram(const std::string& name) {
   return {};
 }
 
+std::string StraceMissing(fs::path& strace) {
+  strace = FindProgram("strace");
+  if (strace.empty()) {
+    return "strace is not installed (Debian: apt-get install strace)";
+  }
+  if (std::system((strace.string() + " -o /dev/null true").c_str()) != 0) {
+    return "strace cannot trace here (ptrace is not permitted)";
+  }
+  return {};
+}
+
 #endif
+
+std::string WithoutCr(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c != '\r') out += c;
+  }
+  return out;
+}
 
 }  // namespace zhjegy_test

@@ -110,6 +110,15 @@ bool AddressSpaceLimitHolds();
 /// it is not there. POSIX only: empty on Windows.
 std::filesystem::path FindProgram(const std::string& name);
 
+/// Why strace cannot inject faults into the programs here: it is not in
+/// PATH, or it may not trace (ptrace is not permitted); empty when it can,
+/// and then `strace` holds its path. Never empty on Windows.
+std::string StraceMissing(std::filesystem::path& strace);
+
+/// `s` without its CRs: a Windows program ends the lines it writes to a
+/// file or a pipe with CR LF.
+std::string WithoutCr(const std::string& s);
+
 }  // namespace zhjegy_test
 
 #endif  // ZHJEGY_TESTS_TESTUTIL_H_
