@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <new>
 #include <string>
 #include <system_error>
@@ -14,6 +15,7 @@
 
 #include "Felsorolo.h"
 #include "Infile.h"
+#include "System.h"
 #include "Utf8.h"
 
 namespace ellenor {
@@ -581,51 +583,44 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Collector& c,
 
 // The lines after the first Ctrl-Z of the file at `file`, which ends the
 // file for zhjegy: each that holds a code is named. Its lines are counted
-// by their line feeds, as the reader counts them.
-void FindAfterCtrlZ(const fs::path& file, Collector& c) {
-  std::ifstream in(file, std::ios::binary);
+// by their line feeds, as the reader counts them. Returns false when the
+// file could not be read to its end.
+bool FindAfterCtrlZ(const fs::path& file, Collector& c) {
   uint64_t line = 1;
-  std::array<char, 65536> buf;
   bool found = false;
-  // The part of a line after the Ctrl-Z, and then each later line.
+  // The line being read after the Ctrl-Z: the part after it, at first.
   std::string text;
-  while (in && !found) {
-    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-    const std::size_t n = static_cast<std::size_t>(in.gcount());
-    const char* const z =
-        static_cast<const char*>(std::memchr(buf.data(), kCtrlZ, n));
-    const std::size_t upto = z ? static_cast<std::size_t>(z - buf.data()) : n;
-    line +=
-        static_cast<uint64_t>(std::count(buf.data(), buf.data() + upto, '\n'));
-    if (z != nullptr) {
-      found = true;
-      text.assign(z + 1, n - upto - 1);
-    }
-  }
-  if (!found) return;
-  // The rest of the file, a line at a time.
-  auto note = [&](const std::string& t) {
-    const std::size_t start = t.find_first_not_of(" \t\n\v\f\r");
+  auto note = [&]() {
+    const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
     if (start == std::string::npos) return;
     Example e;
     e.line = line;
-    e.code = Shown(TokenAt(t, start));
+    e.code = Shown(TokenAt(text, start));
     c.Add(Trap::kAfterCtrlZ, std::move(e));
   };
-  for (;;) {
-    const std::size_t lf = text.find('\n');
-    if (lf != std::string::npos) {
-      note(text.substr(0, lf));
-      text.erase(0, lf + 1);
-      ++line;
-      continue;
+  const bool read = ReadBytes(file, [&](const char* p, std::size_t n) {
+    if (!found) {
+      const char* const z = static_cast<const char*>(std::memchr(p, kCtrlZ, n));
+      const char* const upto = z != nullptr ? z : p + n;
+      line += static_cast<uint64_t>(std::count(p, upto, '\n'));
+      if (z == nullptr) return;
+      found = true;
+      n -= static_cast<std::size_t>(z + 1 - p);
+      p = z + 1;
     }
-    if (!in) break;
-    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-    text.append(buf.data(), static_cast<std::size_t>(in.gcount()));
-    if (in.gcount() == 0) break;
-  }
-  note(text);
+    // The rest of the file, a line at a time.
+    for (const char* const end = p + n; p != end;) {
+      const char* const lf = std::find(p, end, '\n');
+      text.append(p, lf);
+      if (lf == end) break;
+      note();
+      text.clear();
+      ++line;
+      p = lf + 1;
+    }
+  });
+  if (found) note();
+  return read;
 }
 
 Result CheckFile(const fs::path& file) {
@@ -646,7 +641,7 @@ Result CheckFile(const fs::path& file) {
     return r;
   }
   Infile x;
-  if (!x.Megnyit(file)) {
+  if (!OpenWithoutWaiting(x, file)) {
     r.refusal = Refusal::kUnopenable;
     return r;
   }
@@ -687,8 +682,11 @@ Result CheckFile(const fs::path& file) {
   }
   x.Zar();
   // A Ctrl-Z ends the file wherever it stands. Only a regular file can be
-  // read a second time.
-  if (r.regular) FindAfterCtrlZ(file, c);
+  // read a second time; when that read fails, the file is not checked.
+  if (r.regular && !FindAfterCtrlZ(file, c)) {
+    r.refusal = Refusal::kReadError;
+    return r;
+  }
   totals.Report(c);
   shapes.Report(c);
   r.findings = c.Take();
@@ -696,6 +694,26 @@ Result CheckFile(const fs::path& file) {
 }
 
 }  // namespace
+
+bool ReadBytes(const fs::path& file,
+               const std::function<void(const char*, std::size_t)>& take) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::array<char, 65536> buf;
+  uint64_t total = 0;
+  while (in) {
+    in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+    const std::size_t n = static_cast<std::size_t>(in.gcount());
+    total += n;
+    if (n > 0) take(buf.data(), n);
+  }
+  if (in.bad()) return false;
+  // Some C++ libraries take a failed read for the end of the file: a
+  // regular file that ends before its size was not read to its end.
+  std::error_code ec;
+  const uint64_t size = fs::file_size(file, ec);
+  return ec || total >= size;
+}
 
 Result Check(const fs::path& file) {
   try {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,13 @@ inline constexpr std::size_t kShownExamples = 3;
 inline constexpr std::size_t kShownPoints = 8;
 /// How many bytes of a token or of the uncounted rest an Example keeps.
 inline constexpr std::size_t kShownBytes = 60;
+
+/// Reads the file at `file` as bytes, from its start to its end, handing
+/// each piece to `take` in order. Returns false when the file cannot be
+/// opened or reading it failed: the stream said so, or, for a regular
+/// file, it ended before the file's size.
+bool ReadBytes(const std::filesystem::path& file,
+               const std::function<void(const char*, std::size_t)>& take);
 
 /// Reads the file at `file` by zhjegy's own reading rules (through Infile)
 /// and finds its traps. A clean class gives no finding. Memory grows with

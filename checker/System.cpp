@@ -12,6 +12,7 @@
 #else
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,6 +72,34 @@ bool NamedT1(const fs::path& file) {
 #else
   return file.filename() == "t1.txt";
 #endif
+}
+
+bool OpenWithoutWaiting(Infile& in, const fs::path& file) {
+#ifndef _WIN32
+  struct stat st {};
+  if (stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+      !S_ISDIR(st.st_mode)) {
+    // Opened for reading without waiting, which POSIX allows for any file.
+    const int reader = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (reader < 0) return false;
+    int writer = -1;
+    if (S_ISFIFO(st.st_mode)) {
+      // A FIFO's reading end opens only when a writer is there: the
+      // checker is one for the moment of the open. Once it has let go, a
+      // FIFO that no program writes to is at its end.
+      writer = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer < 0) {
+        close(reader);
+        return false;
+      }
+    }
+    const bool opened = in.Megnyit(file);
+    if (writer >= 0) close(writer);
+    close(reader);
+    return opened;
+  }
+#endif
+  return in.Megnyit(file);
 }
 
 #ifdef _WIN32
@@ -396,8 +425,13 @@ fs::path SystemPath(const fs::path& file) {
   fs::path full = fs::absolute(file, ec);
   if (ec) full = file;
   // Links and ".." as the system resolves them: sub/../t1.txt, where sub
-  // is a link, is the t1.txt beside the link's target.
-  fs::path resolved = fs::weakly_canonical(full, ec);
+  // is a link, is the t1.txt beside the link's target. The last name is
+  // kept, a link too: the folder it stands in is the one zhjegy runs in.
+  const fs::path name = full.filename();
+  const bool folder_only = !name.empty() && name != "." && name != "..";
+  const fs::path resolved =
+      folder_only ? fs::weakly_canonical(full.parent_path(), ec) / name
+                  : fs::weakly_canonical(full, ec);
   return ec ? full.lexically_normal() : resolved;
 }
 
@@ -444,6 +478,38 @@ std::string ReadAll(int fd) {
   }
 }
 
+// Reads the pipes `out_fd` and `err_fd` together, each until its writer
+// closes it: a child that fills one of them while the other is being read
+// would wait for ever.
+void ReadBoth(int out_fd, int err_fd, std::string& out, std::string& err) {
+  struct pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  std::string* into[2] = {&out, &err};
+  char buf[4096];
+  int open_pipes = 2;
+  while (open_pipes > 0) {
+    if (poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      // Without poll, each is read to its end in turn.
+      for (int i = 0; i < 2; ++i) {
+        if (fds[i].fd >= 0) *into[i] += ReadAll(fds[i].fd);
+      }
+      return;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      const ssize_t n = read(fds[i].fd, buf, sizeof buf);
+      if (n > 0) {
+        into[i]->append(buf, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        // Closed by the child (or failed): a negative descriptor is left
+        // out of the next poll.
+        fds[i].fd = -1;
+        --open_pipes;
+      }
+    }
+  }
+}
+
 // What the child reports through its pipe when it cannot run the program.
 constexpr char kNoFolder = 'd';
 constexpr char kNoExec = 'x';
@@ -481,7 +547,10 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   const pid_t pid = fork();
   if (pid == 0) {
     // In the child: only calls that are safe after fork from here on.
+    // zhjegy gets the signals that the checker ignores as a program
+    // started alone gets them.
     signal(SIGPIPE, SIG_DFL);
+    signal(SIGXFSZ, SIG_DFL);
     char failure = kNoExec;
     const int in = open("/dev/null", O_RDONLY);
     if (in >= 0 && dup2(in, 0) >= 0 && dup2(out[1], 1) >= 0 &&
@@ -503,10 +572,9 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   close(err[1]);
   close(exec_failed[1]);
   if (pid > 0) {
-    // zhjegy writes little, and to standard error one line at most, which
-    // the pipe holds while standard output is read to its end.
-    run.out = WithoutCr(ReadAll(out[0]));
-    run.err = WithoutCr(ReadAll(err[0]));
+    ReadBoth(out[0], err[0], run.out, run.err);
+    run.out = WithoutCr(run.out);
+    run.err = WithoutCr(run.err);
     const std::string failed = ReadAll(exec_failed[0]);
     int wstatus = 0;
     pid_t waited = -1;
@@ -535,9 +603,11 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
 }
 
 Screen::Screen() {
-  // A reader that goes away (a closed pipe) makes a write fail, which the
-  // checker reports by its status, instead of ending it at once.
+  // A reader that goes away (a closed pipe), or a report that grows past
+  // the limit of a file's size, makes a write fail, which the checker
+  // reports by its status, instead of ending it at once.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 void Screen::Write(const std::string& utf8) {

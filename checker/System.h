@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Infile.h"
 #include "Report.h"
 
 namespace ellenor {
@@ -27,10 +28,19 @@ bool OpenStandardStreams();
 std::filesystem::path OwnPath(const std::filesystem::path& argv0);
 
 /// The path the system opens for `file`: absolute, and on POSIX systems
-/// with every link and every ".." resolved as the system resolves them
-/// (the file itself need not exist). Windows resolves ".." by the letters
-/// of the path, and so does this there.
+/// with every link of its folders and every ".." resolved as the system
+/// resolves them (the file itself need not exist). A link in the last
+/// place is kept as it is: zhjegy, started in the link's folder, opens the
+/// link, and writes Eredmeny.txt beside it. Windows resolves ".." by the
+/// letters of the path, and so does this there.
 std::filesystem::path SystemPath(const std::filesystem::path& file);
+
+/// Opens `in` on the file at `file` as Infile::Megnyit() does, but never
+/// waits: a FIFO opens at once, and when no program writes to it, it
+/// reads as empty. A file that is no regular one, no folder and no FIFO
+/// (a device, a socket) is first opened without waiting, and is not
+/// opened at all when that fails. Returns false when it cannot be opened.
+bool OpenWithoutWaiting(Infile& in, const std::filesystem::path& file);
 
 /// True when `file` is named t1.txt: on Windows in any letter case, as its
 /// file system takes names; elsewhere exactly.
@@ -71,11 +81,10 @@ struct ChildRun {
 
 /// Runs `program`, with no arguments, in the folder `dir`, and waits for it
 /// to end. It gets three handles and no other: the null device as its
-/// standard input, and a pipe each for its standard output and error. The
-/// program's path is taken as it is: no shell and no search of PATH is
-/// involved.
-/// REQUIRES: the program writes no more than a few kilobytes to standard
-/// error (zhjegy writes one line at most).
+/// standard input, and a pipe each for its standard output and error,
+/// which are read together, so that the program never waits on a full
+/// pipe whatever it writes to either. The program's path is taken as it
+/// is: no shell and no search of PATH is involved.
 ChildRun RunIn(const std::filesystem::path& program,
                const std::filesystem::path& dir);
 

@@ -12,6 +12,32 @@ const Texts kEnglish = {
     "More than one file was given. Drop one file at a time onto\n"
     "zhjegy-ellenor: the class's t1.txt.\n"
     "(From a console: zhjegy-ellenor [FILE])",
+    "An empty file name was given. Drop the class's t1.txt onto\n"
+    "zhjegy-ellenor.\n"
+    "(From a console: zhjegy-ellenor [FILE])",
+    "Unknown option: {option}\n"
+    "(From a console: zhjegy-ellenor [FILE]; zhjegy-ellenor --help tells\n"
+    "more. A file whose name starts with - is given after --.)",
+    "Usage: zhjegy-ellenor [FILE]\n"
+    "       zhjegy-ellenor --help | --version\n"
+    "Checks the class file FILE (t1.txt in the current folder when none is\n"
+    "given) for lines that zhjegy would grade otherwise than the teacher\n"
+    "meant. When FILE is named t1.txt, it then grades it with the zhjegy\n"
+    "beside the checker, in FILE's folder, and shows what zhjegy did.\n"
+    "\n"
+    "  -h, --help  show this help (on Windows, /? too)\n"
+    "  --version   show the version\n"
+    "  --          end of the options: a FILE that starts with - follows\n"
+    "\n"
+    "Exit status:\n"
+    "  0  no warnings; graded when FILE is t1.txt\n"
+    "  1  FILE cannot be read or checked (zhjegy's status 1)\n"
+    "  2  zhjegy could not write Eredmeny.txt (its status 2)\n"
+    "  3  warnings were shown; graded all the same when FILE is t1.txt\n"
+    "  4  zhjegy is missing, did not run to its end, or graded other\n"
+    "     students than the check counted; or t1.txt is no regular file\n"
+    "  5  a wrong command line\n"
+    "  6  the report could not be written",
     "Checking {file}",
     "There is no such file. Drop the class's t1.txt onto zhjegy-ellenor,\n"
     "or give its full path.",
@@ -30,8 +56,9 @@ const Texts kEnglish = {
     "the network, or a line too long for the memory there is.",
     "The checker ran out of memory: a line of the file is too long for this\n"
     "computer. A class file has short lines; check that this is the class's\n"
-    "t1.txt. Nothing was graded.",
+    "t1.txt.",
     "zhjegy refuses this file (status {status}): it grades nothing.",
+    "The file was not checked (status {status}).",
     "WARNING: {title} ({n})",
     "1 line",
     "{n} lines",
@@ -209,11 +236,19 @@ const Texts kEnglish = {
     "Results: {path}",
     "zhjegy's status: 0, it ran to the end. (That says nothing about the\n"
     "points: the warnings above do.)",
+    "zhjegy read the file and graded it, but these grades were not checked:\n"
+    "check the file again before you use Eredmeny.txt.",
+    "The check counted {n} students, but zhjegy graded {graded}, and\n"
+    "Eredmeny.txt holds {lines} lines: the file changed while it was graded,\n"
+    "or zhjegy read it otherwise. Do not use Eredmeny.txt: check the file\n"
+    "again.",
     "zhjegy's status: 1, it could not read t1.txt. Eredmeny.txt is now\n"
     "empty.",
     "zhjegy's status: 1, reading t1.txt failed part of the way. Lines of\n"
     "Eredmeny.txt, written before the failure: {n}. It lacks the rest: do\n"
     "not use it.",
+    "zhjegy's status: 1, it could not read t1.txt to its end. Eredmeny.txt\n"
+    "lacks grades: do not use it.",
     "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
     "Eredmeny.txt if Excel has it open, check that the folder may be\n"
     "written to, and check the file again.",
@@ -237,6 +272,34 @@ const Texts kHungarian = {
     "Több fájlt kapott a program. Egyszerre egy fájlt húzzon a\n"
     "zhjegy-ellenor ikonjára: az osztály t1.txt fájlját.\n"
     "(Parancssorból: zhjegy-ellenor [FÁJL])",
+    "Üres fájlnevet kapott a program. Húzza az osztály t1.txt fájlját a\n"
+    "zhjegy-ellenor ikonjára.\n"
+    "(Parancssorból: zhjegy-ellenor [FÁJL])",
+    "Ismeretlen kapcsoló: {option}\n"
+    "(Parancssorból: zhjegy-ellenor [FÁJL]; többet mond a zhjegy-ellenor\n"
+    "--help. A - jellel kezdődő nevű fájlt a -- után kell megadni.)",
+    "Használat: zhjegy-ellenor [FÁJL]\n"
+    "           zhjegy-ellenor --help | --version\n"
+    "Megnézi, hogy a FÁJL osztálylistában (ha nincs megadva, a mappa\n"
+    "t1.txt fájljában) van-e olyan sor, amelyet a zhjegy másként\n"
+    "osztályozna, mint ahogy a tanár gondolta. Ha a FÁJL neve t1.txt, utána\n"
+    "az ellenőrző mellett lévő zhjegy programmal osztályozza a FÁJL\n"
+    "mappájában, és megmutatja, mit tett a zhjegy.\n"
+    "\n"
+    "  -h, --help  ez a súgó (Windowson a /? is)\n"
+    "  --version   a verziószám\n"
+    "  --          a kapcsolók vége: utána - jellel kezdődő FÁJL is állhat\n"
+    "\n"
+    "Kilépési kódok:\n"
+    "  0  nincs figyelmeztetés; osztályozva, ha a FÁJL a t1.txt\n"
+    "  1  a FÁJL nem olvasható vagy nem ellenőrizhető (a zhjegy 1-es kódja)\n"
+    "  2  a zhjegy nem tudta írni az Eredmeny.txt fájlt (a 2-es kódja)\n"
+    "  3  volt figyelmeztetés; osztályozva mégis, ha a FÁJL a t1.txt\n"
+    "  4  a zhjegy hiányzik, nem futott végig, vagy más diákokat\n"
+    "     osztályozott, mint amelyeket az ellenőrzés számolt; vagy a t1.txt\n"
+    "     nem közönséges fájl\n"
+    "  5  hibás parancssor\n"
+    "  6  a jelentést nem sikerült kiírni",
     "Ellenőrzés: {file}",
     "Nincs ilyen fájl. Húzza az osztály t1.txt fájlját a zhjegy-ellenor\n"
     "ikonjára, vagy adja meg a teljes elérési útját.",
@@ -257,9 +320,10 @@ const Texts kHungarian = {
     "memóriához.",
     "Az ellenőrzőnek elfogyott a memóriája: a fájl egy sora túl hosszú\n"
     "ehhez a géphez. Egy osztálylista sorai rövidek; nézze meg, hogy ez\n"
-    "valóban az osztály t1.txt fájlja-e. Osztályozás nem történt.",
+    "valóban az osztály t1.txt fájlja-e.",
     "A zhjegy ezt a fájlt nem fogadja el (kilépési kód: {status}), így\n"
     "semmit sem osztályoz.",
+    "A fájlt az ellenőrző nem tudta ellenőrizni (kilépési kód: {status}).",
     "FIGYELEM: {title} ({n})",
     "1 sor",
     "{n} sor",
@@ -443,11 +507,20 @@ const Texts kHungarian = {
     "Eredmények: {path}",
     "A zhjegy kilépési kódja 0: végigolvasta a fájlt. (Ez a pontokról nem\n"
     "mond semmit; arról a fenti figyelmeztetések szólnak.)",
+    "A zhjegy beolvasta és osztályozta a fájlt, de ezeket a jegyeket az\n"
+    "ellenőrző nem ellenőrizte: ellenőrizze újra a fájlt, mielőtt az\n"
+    "Eredmeny.txt fájlt használja.",
+    "Az ellenőrzés {n} diákot számolt, a zhjegy viszont {graded} diákot\n"
+    "osztályozott, az Eredmeny.txt pedig {lines} sorból áll: a fájl\n"
+    "megváltozott osztályozás közben, vagy a zhjegy másként olvasta. Ne\n"
+    "használja az Eredmeny.txt fájlt: ellenőrizze újra a fájlt.",
     "A zhjegy kilépési kódja 1: nem tudta olvasni a t1.txt fájlt. Az\n"
     "Eredmeny.txt most üres.",
     "A zhjegy kilépési kódja 1: a t1.txt olvasása félúton megszakadt. Az\n"
     "Eredmeny.txt hiba előtt írt sorai: {n}. A többi hiányzik: ne\n"
     "használja.",
+    "A zhjegy kilépési kódja 1: nem tudta végigolvasni a t1.txt fájlt. Az\n"
+    "Eredmeny.txt fájlból jegyek hiányoznak: ne használja.",
     "A zhjegy kilépési kódja 2: nem tudta írni az Eredmeny.txt fájlt.\n"
     "Zárja be az Eredmeny.txt fájlt, ha az Excelben nyitva van, nézze meg,\n"
     "hogy a mappa írható-e, és ellenőrizze újra a fájlt.",

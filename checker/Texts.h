@@ -2,7 +2,8 @@
 //
 // A text may hold fields in braces, which the report fills in: {file},
 // {folder}, {path}, {line}, {code}, {points}, {total}, {grade}, {word},
-// {rest}, {other}, {space}, {lines}, {title}, {n}, {status}. Texts end
+// {rest}, {other}, {space}, {lines}, {title}, {n}, {status}, {graded},
+// {option}. Texts end
 // without a line end unless they hold more than one line.
 
 #ifndef ZHJEGY_CHECKER_TEXTS_H_
@@ -25,8 +26,11 @@ struct TrapText {
 struct Texts {
   const char* open_quote;  ///< Around a text taken from the file.
   const char* close_quote;
-  const char* too_many;  ///< More than one file was given.
-  const char* checking;  ///< {file}
+  const char* too_many;    ///< More than one file was given.
+  const char* empty_arg;   ///< An empty file name was given.
+  const char* bad_option;  ///< {option}: an option the checker lacks.
+  const char* help;        ///< --help: the usage and the statuses.
+  const char* checking;    ///< {file}
   // Why zhjegy would refuse the file, or why it could not be checked.
   const char* missing;
   const char* no_folder;
@@ -35,7 +39,8 @@ struct Texts {
   const char* utf16;
   const char* read_error;
   const char* out_of_memory;
-  const char* refused;  ///< After any of them but out_of_memory: {status}
+  const char* refused;    ///< After those zhjegy refuses too: {status}
+  const char* unchecked;  ///< After read_error, out_of_memory: {status}
   // A warning: its heading, the lines it covers, then one item per line
   // shown.
   const char* heading;      ///< {title} {n}
@@ -62,12 +67,18 @@ struct Texts {
   const char* txt_txt;      ///< Its name ends in .txt.txt: {file}
   const char* not_regular;  ///< t1.txt is no regular file: not graded.
   // Grading with zhjegy.
-  const char* grading;          ///< {folder}
-  const char* graded;           ///< {n}
-  const char* results;          ///< {path}
-  const char* status0;          ///< zhjegy's statuses, in words.
+  const char* grading;  ///< {folder}
+  const char* graded;   ///< {n}
+  const char* results;  ///< {path}
+  const char* status0;  ///< zhjegy's statuses, in words.
+  /// After status0, when the file could not be checked.
+  const char* graded_unchecked;
+  /// zhjegy graded other students than the check counted: {n} {graded}
+  /// {lines}.
+  const char* mismatch;
   const char* status1_empty;    ///< Eredmeny.txt is empty.
   const char* status1_partial;  ///< {n}: lines written before the failure.
+  const char* status1_unread;   ///< Eredmeny.txt could not be read back.
   const char* status2;
   const char* status_other;      ///< {status}
   const char* zhjegy_missing;    ///< {path}

@@ -1,12 +1,13 @@
 // zhjegy-ellenor: checks a class file for the lines that zhjegy would grade
 // otherwise than the teacher meant, and grades it with zhjegy.
 //
-// Usage: zhjegy-ellenor [FILE]. FILE is the class file, t1.txt in the
-// current folder when none is given; a file dropped onto the program's icon
-// in Explorer arrives as FILE. The checker reads FILE by zhjegy's own
-// reading rules and shows every trap it finds; when FILE is named t1.txt,
-// it then runs the zhjegy beside it in FILE's folder and shows what zhjegy
-// did. Started from Explorer, it waits for Enter before its window closes.
+// Usage: zhjegy-ellenor [--help | --version] [--] [FILE]. FILE is the
+// class file, t1.txt in the current folder when none is given; a file dropped
+// onto the program's icon in Explorer arrives as FILE. The checker reads FILE
+// by zhjegy's own reading rules and shows every trap it finds; when FILE is
+// named t1.txt, it then runs the zhjegy beside it in FILE's folder and shows
+// what zhjegy did. Started from Explorer, it waits for Enter before its window
+// closes.
 
 #include <algorithm>
 #include <cstddef>
@@ -36,7 +37,7 @@ constexpr int kInputFailed = 1;    // The file cannot be read (zhjegy's 1).
 constexpr int kResultsFailed = 2;  // Eredmeny.txt cannot be written (2).
 constexpr int kWarned = 3;         // Warnings were shown.
 constexpr int kZhjegyFailed = 4;   // zhjegy is missing or did not run.
-constexpr int kUsage = 5;          // More than one argument.
+constexpr int kUsage = 5;          // A wrong command line.
 constexpr int kReportFailed = 6;   // The report could not be written.
 
 // The number of students in zhjegy's summary: the sum of its five counts.
@@ -53,17 +54,13 @@ uint64_t Graded(const std::string& summary) {
   return n;
 }
 
-// The lines that the file at `path` holds: its line feeds. 0 when it
-// cannot be read.
-uint64_t LinesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  uint64_t n = 0;
-  char buf[65536];
-  while (in) {
-    in.read(buf, sizeof buf);
-    n += static_cast<uint64_t>(std::count(buf, buf + in.gcount(), '\n'));
-  }
-  return n;
+// Counts in `n` the lines that the file at `path` holds: its line feeds.
+// Returns false when it cannot be read to its end.
+bool LinesOf(const fs::path& path, uint64_t& n) {
+  n = 0;
+  return ReadBytes(path, [&n](const char* p, std::size_t size) {
+    n += static_cast<uint64_t>(std::count(p, p + size, '\n'));
+  });
 }
 
 // What the checker says in one run: its words, where it says them, and
@@ -72,17 +69,26 @@ struct Out {
   const Texts& t;
   Screen& screen;
   Decoder decode;
+  // zhjegy has been run, or its run begun: it is not run twice.
+  mutable bool graded = false;
 
   std::string Shown(const fs::path& path) const {
     return Visible(PathText(path), decode);
   }
 };
 
+// What the check found, for the grading to hold zhjegy to.
+struct Checked {
+  bool whole = false;     // The file was checked to its end.
+  uint64_t students = 0;  // The students the check counted, when whole.
+  bool warned = false;    // The check showed warnings.
+  std::string tail;       // Said last after a run to its end.
+};
+
 // Runs the zhjegy beside the checker (`self`) in `folder`, and says what
-// it did. `tail` is said last after a run to its end; `warned` tells
-// whether the check warned. Returns the exit status.
+// it did. Returns the exit status.
 int Grade(const fs::path& folder, const fs::path& self, const Out& o,
-          bool warned, const std::string& tail) {
+          const Checked& checked) {
   const Texts& t = o.t;
   const fs::path zhjegy = self.parent_path() / ZhjegyFileName();
   o.screen.Write(Fill(t.grading, {{"folder", o.Shown(folder)}}) + "\n");
@@ -115,23 +121,44 @@ int Grade(const fs::path& folder, const fs::path& self, const Out& o,
   }
   o.screen.Write(shown);
   const fs::path results = folder / "Eredmeny.txt";
+  uint64_t lines = 0;
+  const bool results_read = LinesOf(results, lines);
   switch (run.status) {
-    case 0:
-      o.screen.Write(Fill(t.graded, {{"n", std::to_string(Graded(run.out))}}) +
-                     "\n" + Fill(t.results, {{"path", o.Shown(results)}}) +
-                     "\n" + t.status0 + "\n" + tail);
-      return warned ? kWarned : kClean;
-    case kInputFailed: {
+    case 0: {
+      const uint64_t graded = Graded(run.out);
+      o.screen.Write(Fill(t.graded, {{"n", std::to_string(graded)}}) + "\n" +
+                     Fill(t.results, {{"path", o.Shown(results)}}) + "\n" +
+                     t.status0 + "\n");
+      if (!checked.whole) {
+        o.screen.Write(std::string("\n") + t.graded_unchecked + "\n");
+        return kInputFailed;
+      }
+      o.screen.Write(checked.tail);
+      // zhjegy graded each student that the check counted, one line of
+      // Eredmeny.txt each, or the two did not read the same file.
+      if (!results_read || graded != checked.students ||
+          lines != checked.students) {
+        o.screen.Write(
+            "\n" +
+            Fill(t.mismatch, {{"n", std::to_string(checked.students)},
+                              {"graded", std::to_string(graded)},
+                              {"lines", results_read ? std::to_string(lines)
+                                                     : std::string("?")}}) +
+            "\n");
+        return kZhjegyFailed;
+      }
+      return checked.warned ? kWarned : kClean;
+    }
+    case kInputFailed:
       // zhjegy empties Eredmeny.txt first, and writes each student's line
       // as it reads it: what it holds now is what was read before the
       // failure.
-      const uint64_t lines = LinesOf(results);
-      o.screen.Write((lines == 0 ? std::string(t.status1_empty)
-                                 : Fill(t.status1_partial,
-                                        {{"n", std::to_string(lines)}})) +
+      o.screen.Write((!results_read ? std::string(t.status1_unread)
+                      : lines == 0  ? std::string(t.status1_empty)
+                                    : Fill(t.status1_partial,
+                                           {{"n", std::to_string(lines)}})) +
                      "\n");
       return kInputFailed;
-    }
     case kResultsFailed:
       o.screen.Write(std::string(t.status2) + "\n");
       return kResultsFailed;
@@ -141,6 +168,16 @@ int Grade(const fs::path& folder, const fs::path& self, const Out& o,
           "\n");
       return kZhjegyFailed;
   }
+}
+
+// True when a refused `file` is handed to zhjegy all the same: it is named
+// t1.txt and is there, and zhjegy cannot wait on it (a pipe or a device
+// could make it wait, or give it other data).
+bool HandedOverWhenRefused(const fs::path& file) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  return NamedT1(file) && (fs::is_regular_file(status) ||
+                           fs::is_directory(status) || fs::is_socket(status));
 }
 
 // Checks the class file `file` and grades it, saying everything through
@@ -153,6 +190,9 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
 
   const Result r = Check(full);
   const char* refusal = nullptr;
+  // Whether zhjegy would refuse the file too: it would not when the check
+  // alone could not be made.
+  bool zhjegy_refuses = true;
   switch (r.refusal) {
     case Refusal::kNone:
       break;
@@ -173,21 +213,24 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
       break;
     case Refusal::kReadError:
       refusal = t.read_error;
+      zhjegy_refuses = false;
       break;
     case Refusal::kOutOfMemory:
-      o.screen.Write(std::string(t.out_of_memory) + "\n");
-      return kInputFailed;
+      refusal = t.out_of_memory;
+      zhjegy_refuses = false;
+      break;
   }
   if (refusal != nullptr) {
     o.screen.Write(std::string(refusal) + "\n" +
-                   Fill(t.refused, {{"status", std::to_string(kInputFailed)}}) +
+                   Fill(zhjegy_refuses ? t.refused : t.unchecked,
+                        {{"status", std::to_string(kInputFailed)}}) +
                    "\n\n");
     // A t1.txt that is there but refused is handed to zhjegy all the
     // same: it empties Eredmeny.txt, and no earlier grades can pass for
-    // this file's. A pipe or a device is not: zhjegy could wait on it.
-    const bool there = r.regular || r.refusal == Refusal::kDirectory;
-    if (there && NamedT1(full)) {
-      Grade(folder, self, o, false, {});
+    // this file's.
+    if (HandedOverWhenRefused(full)) {
+      o.graded = true;
+      Grade(folder, self, o, Checked{});
     }
     return kInputFailed;
   }
@@ -216,7 +259,50 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
     o.screen.Write(std::string(t.not_regular) + "\n" + tail);
     return kZhjegyFailed;
   }
-  return Grade(folder, self, o, warned, tail);
+  o.graded = true;
+  return Grade(folder, self, o, Checked{true, r.students, warned, tail});
+}
+
+// What the command line asks for.
+enum class Ask { kRun, kHelp, kVersion, kUsageError };
+
+// Reads the command line `args` into `ask`, and the class file, when one
+// is given, into `file`. `--` ends the options: what follows is a file.
+// Returns the text of a usage error, or an empty one.
+std::string ReadArgs(const std::vector<fs::path>& args, const Texts& t,
+                     Ask& ask, std::vector<fs::path>& files) {
+  ask = Ask::kRun;
+  bool options = true;
+  for (const fs::path& arg : args) {
+    const fs::path::string_type& a = arg.native();
+    if (options && a.size() > 1 && a[0] == '-') {
+      if (a == fs::path("--").native()) {
+        options = false;
+      } else if (a == fs::path("--help").native() ||
+                 a == fs::path("-h").native()) {
+        ask = Ask::kHelp;
+      } else if (a == fs::path("--version").native()) {
+        if (ask != Ask::kHelp) ask = Ask::kVersion;
+      } else {
+        ask = Ask::kUsageError;
+        return Fill(t.bad_option, {{"option", PathText(arg)}});
+      }
+#ifdef _WIN32
+    } else if (options && a == fs::path("/?").native()) {
+      ask = Ask::kHelp;
+#endif
+    } else if (a.empty()) {
+      ask = Ask::kUsageError;
+      return t.empty_arg;
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (ask == Ask::kRun && files.size() > 1) {
+    ask = Ask::kUsageError;
+    return t.too_many;
+  }
+  return {};
 }
 
 int Main(const std::vector<fs::path>& args, const fs::path& argv0) {
@@ -227,15 +313,43 @@ int Main(const std::vector<fs::path>& args, const fs::path& argv0) {
   const Texts& t = hungarian ? kHungarian : kEnglish;
   const Out o{t, screen, AnsiDecoder(hungarian)};
   int status = kUsage;
+  fs::path file("t1.txt");
   try {
-    if (args.size() > 1) {
-      screen.Write(std::string(t.too_many) + "\n");
-    } else {
-      const fs::path file = args.empty() ? fs::path("t1.txt") : args[0];
-      status = CheckAndGrade(file, OwnPath(argv0), o);
+    Ask ask = Ask::kRun;
+    std::vector<fs::path> files;
+    const std::string usage_error = ReadArgs(args, t, ask, files);
+    switch (ask) {
+      case Ask::kUsageError:
+        screen.Write(usage_error + "\n");
+        break;
+      case Ask::kHelp:
+        screen.Write(std::string(t.help) + "\n");
+        status = kClean;
+        break;
+      case Ask::kVersion:
+        screen.Write("zhjegy-ellenor " ZHJEGY_VERSION "\n");
+        status = kClean;
+        break;
+      case Ask::kRun:
+        if (!files.empty()) file = files[0];
+        status = CheckAndGrade(file, OwnPath(argv0), o);
+        break;
     }
   } catch (const std::bad_alloc&) {
-    screen.Write(std::string("\n") + t.out_of_memory + "\n");
+    // As when the check runs out of memory: a t1.txt that zhjegy has not
+    // graded yet is handed to it, unchecked.
+    screen.Write(std::string("\n") + t.out_of_memory + "\n" +
+                 Fill(t.unchecked, {{"status", std::to_string(kInputFailed)}}) +
+                 "\n\n");
+    try {
+      const fs::path full = SystemPath(file);
+      if (!o.graded && HandedOverWhenRefused(full)) {
+        o.graded = true;
+        Grade(full.parent_path(), OwnPath(argv0), o, Checked{});
+      }
+    } catch (const std::bad_alloc&) {
+      // Too little memory even for that: zhjegy is not run.
+    }
     status = kInputFailed;
   }
   // Started from Explorer, the window would close with the checker.

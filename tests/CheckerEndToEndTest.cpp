@@ -328,6 +328,53 @@ TEST(CheckerEndToEndTest, MoreThanOneFileAsksForOneAtATime) {
             "(From a console: zhjegy-ellenor [FILE])\n");
 }
 
+// The command line: help, the version, the end of the options, and each
+// wrong use, with its status. No option grades anything.
+TEST(CheckerEndToEndTest, OptionsAndWrongCommandLines) {
+  SKIP_UNLESS_ENGLISH();
+  TempDir dir;
+  WriteFile(dir / "-a.txt", "A 50\n");
+  const std::string usage = "Usage: zhjegy-ellenor [FILE]\n";
+  const std::string unknown =
+      "(From a console: zhjegy-ellenor [FILE]; "
+      "zhjegy-ellenor --help tells\n";
+  const struct {
+    std::vector<fs::path> args;
+    int status;
+    std::string starts;
+  } cases[] = {
+      {{"--help"}, kClean, usage},
+      {{"-h"}, kClean, usage},
+      {{"--help", "a.txt", "b.txt"}, kClean, usage},
+      {{"--version"}, kClean, "zhjegy-ellenor " ZHJEGY_VERSION "\n"},
+      {{"--", "-a.txt"}, kClean, "Checking " + Shown(dir / "-a.txt") + "\n"},
+      {{""},
+       kUsage,
+       "An empty file name was given. Drop the class's t1.txt "
+       "onto\n"},
+      {{"-x"}, kUsage, "Unknown option: -x\n" + unknown},
+      {{"-a.txt"}, kUsage, "Unknown option: -a.txt\n" + unknown},
+      {{"--", "a.txt", "b.txt"}, kUsage, "More than one file was given."},
+#ifdef _WIN32
+      {{"/?"}, kClean, usage},
+#endif
+  };
+  for (const auto& c : cases) {
+    const std::string args = c.args.empty() ? "" : c.args[0].string();
+    RunResult r = RunChecker(dir.path(), c.args);
+    EXPECT_EQ(r.status, c.status) << args << "\n" << r.out;
+    EXPECT_EQ(r.out.substr(0, c.starts.size()), c.starts) << args;
+    EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt")) << args;
+  }
+  // The help ends with what each status means; the version is one line.
+  RunResult r = RunChecker(dir.path(), {"--help"});
+  EXPECT_EQ(LastLines(r.out, 2),
+            "  5  a wrong command line\n"
+            "  6  the report could not be written\n");
+  r = RunChecker(dir.path(), {"--version"});
+  EXPECT_EQ(r.out, "zhjegy-ellenor " ZHJEGY_VERSION "\n");
+}
+
 // On other systems than Windows the language comes from the first of
 // LC_ALL, LC_MESSAGES and LANG that is set.
 TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {

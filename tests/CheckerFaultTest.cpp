@@ -3,7 +3,9 @@
 // device, a pipe, a link, no /proc, no rights, no memory, failing reads.
 // Each gives a status and words that say what happened.
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,6 +93,27 @@ RunResult RunWithFailingReads(const fs::path& dir, const fs::path& strace,
                            "' -e inject=read:error=EIO:when=3 \"$C\"");
 }
 
+// Starts, in the shell command that runs in `dir`, a writer of `bytes` to
+// the FIFO t1.txt, and waits until the writer is waiting for a reader
+// (Linux names that wait in /proc; elsewhere a while is waited), then runs
+// the checker.
+std::string WriterThenChecker(const std::string& bytes) {
+  return "printf '" + bytes +
+         "' >t1.txt & i=0; while [ $i -lt 500 ] && "
+         "[ \"$(cat /proc/$!/wchan 2>/dev/null)\" != wait_for_partner ]; do "
+         "sleep 0.01; i=$((i+1)); done; exec \"$C\"";
+}
+
+// A copy of the checker in `bin`, beside a zhjegy that is the shell
+// script `script`; returns the copy's path.
+fs::path CheckerBesideScript(const TempDir& bin, const std::string& script) {
+  const fs::path checker = bin / "zhjegy-ellenor";
+  fs::copy_file(CheckerPath(), checker);
+  WriteFile(bin / "zhjegy", "#!/bin/sh\n" + script);
+  fs::permissions(bin / "zhjegy", fs::perms::owner_all, fs::perm_options::add);
+  return checker;
+}
+
 // Some shells and services start their children with SIGCHLD ignored,
 // which takes a child's status away from a parent that waits for it.
 TEST(CheckerFaultTest, IgnoredSigchldStillGivesZhjegysStatus) {
@@ -129,7 +152,7 @@ TEST(CheckerFaultTest, UnwrittenReportEndsWithStatus6) {
 TEST(CheckerFaultTest, PipeNamedT1IsCheckedNotGraded) {
   TempDir dir;
   ASSERT_EQ(mkfifo((dir / "t1.txt").c_str(), 0600), 0);
-  RunResult r = RunShell(dir.path(), "printf 'A 50\\n' >t1.txt & exec \"$C\"");
+  RunResult r = RunShell(dir.path(), WriterThenChecker("A 50\\n"));
   EXPECT_EQ(r.status, kZhjegyFailed);
   EXPECT_EQ(r.out, "Checking " + Shown(dir / "t1.txt") +
                        "\n\n"
@@ -146,9 +169,191 @@ TEST(CheckerFaultTest, PipeNamedT1IsCheckedNotGraded) {
   // A pipe that zhjegy would refuse is not handed to it either.
   TempDir utf16;
   ASSERT_EQ(mkfifo((utf16 / "t1.txt").c_str(), 0600), 0);
-  r = RunShell(utf16.path(), "printf '\\377\\376A' >t1.txt & exec \"$C\"");
+  r = RunShell(utf16.path(), WriterThenChecker("\\377\\376A"));
   EXPECT_EQ(r.status, kInputFailed) << r.out;
   EXPECT_FALSE(fs::exists(utf16 / "Eredmeny.txt"));
+}
+
+// A FIFO that no program writes to is at its end at once: the checker
+// does not wait for a writer that may never come.
+TEST(CheckerFaultTest, PipeWithoutAWriterIsNotWaitedFor) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "t1.txt").c_str(), 0600), 0);
+  // A checker that waits is stopped, with timeout's status 124.
+  RunResult r = RunShell(dir.path(), "exec timeout 60 \"$C\"");
+  EXPECT_EQ(r.status, kZhjegyFailed) << r.out;
+  EXPECT_NE(r.out.find("t1.txt is not a regular file but a device or a pipe"),
+            std::string::npos)
+      << r.out;
+  EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
+}
+
+// A socket named t1.txt cannot be opened, by the checker or by zhjegy; it
+// is handed to zhjegy as every refused t1.txt that is there, and the
+// earlier grades go.
+TEST(CheckerFaultTest, SocketNamedT1EmptiesTheResults) {
+  TempDir dir;
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = (dir / "t1.txt").string();
+  ASSERT_LT(path.size(), sizeof(address.sun_path));
+  path.copy(address.sun_path, path.size());
+  ASSERT_EQ(
+      bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof(address)),
+      0);
+  WriteFile(dir / "Eredmeny.txt", "OLD\t5\n");
+  RunResult r = RunChecker(dir.path(), {});
+  close(sock);
+  EXPECT_EQ(r.status, kInputFailed) << r.out;
+  EXPECT_NE(r.out.find("zhjegy's status: 1, it could not read t1.txt. "
+                       "Eredmeny.txt is now\nempty.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "");
+}
+
+// A t1.txt that is a link is graded as zhjegy in the link's folder grades
+// it, whatever the target is named and wherever it is: Eredmeny.txt lands
+// beside the link.
+TEST(CheckerFaultTest, LinkNamedT1IsGradedBesideTheLink) {
+  for (const char* target : {"data/osztaly.txt", "other/t1.txt"}) {
+    TempDir root;
+    fs::create_directories(root / "class");
+    fs::create_directories((root / target).parent_path());
+    WriteFile(root / target, "A 50\nB 20\n");
+    fs::create_symlink(root / target, root / "class" / "t1.txt");
+    RunResult r = RunChecker(root.path(), {"class/t1.txt"});
+    EXPECT_EQ(r.status, kClean) << target << "\n" << r.out;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+              "Checking " + fs::canonical(root / "class").string() + "/t1.txt")
+        << target;
+    EXPECT_EQ(ReadFile(root / "class" / "Eredmeny.txt"),
+              Lines({"A\t5", "B\t2"}))
+        << target;
+    EXPECT_FALSE(fs::exists((root / target).parent_path() / "Eredmeny.txt"))
+        << target;
+  }
+}
+
+// zhjegy must grade the students that the check counted, one line of
+// Eredmeny.txt each. A file saved again between the two, or a zhjegy that
+// reads otherwise, is said, with status 4.
+TEST(CheckerFaultTest, GradingThatDisagreesWithTheCheckIsStatus4) {
+  const std::string zhjegy = zhjegy_test::ProgramPath().string();
+  const struct {
+    std::string script;
+    const char* said;
+  } cases[] = {
+      // The class is saved again, with one more student, as it is graded.
+      {"printf 'C 30\\n' >>t1.txt\nexec '" + zhjegy + "'\n",
+       "The check counted 2 students, but zhjegy graded 3, and\n"
+       "Eredmeny.txt holds 3 lines: the file changed while it was graded,\n"},
+      // A zhjegy that grades one student of two.
+      {"printf 'A\\t5\\n' >Eredmeny.txt\n"
+       "printf '1: 0 db\\n2: 0 db\\n3: 0 db\\n4: 0 db\\n5: 1 db\\n'\n",
+       "The check counted 2 students, but zhjegy graded 1, and\n"
+       "Eredmeny.txt holds 1 lines: the file changed while it was graded,\n"},
+      // A summary that counts the students, but Eredmeny.txt lacks one.
+      {"printf 'A\\t5\\n' >Eredmeny.txt\n"
+       "printf '1: 0 db\\n2: 1 db\\n3: 0 db\\n4: 0 db\\n5: 1 db\\n'\n",
+       "The check counted 2 students, but zhjegy graded 2, and\n"
+       "Eredmeny.txt holds 1 lines: the file changed while it was graded,\n"},
+  };
+  for (const auto& c : cases) {
+    TempDir bin, dir;
+    const fs::path checker = CheckerBesideScript(bin, c.script);
+    WriteFile(dir / "t1.txt", "A 50\nB 20\n");
+    RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
+    r.out = WithoutCr(r.out);
+    EXPECT_EQ(r.status, kZhjegyFailed) << r.out;
+    EXPECT_NE(r.out.find(std::string(c.said) +
+                         "or zhjegy read it otherwise. Do not use "
+                         "Eredmeny.txt: check the file\nagain.\n"),
+              std::string::npos)
+        << r.out;
+  }
+}
+
+// A zhjegy that writes much to standard error, more than a pipe holds,
+// while its standard output is open, is read to its end all the same.
+TEST(CheckerFaultTest, ChildWritingMuchToStandardErrorIsNotDeadlocked) {
+  TempDir bin, dir;
+  const fs::path checker =
+      CheckerBesideScript(bin, "head -c 300000 /dev/zero >&2\nexec '" +
+                                   zhjegy_test::ProgramPath().string() + "'\n");
+  WriteFile(dir / "t1.txt", "A 50\n");
+  RunResult r =
+      RunShell(dir.path(), "exec timeout 60 '" + checker.string() + "'");
+  EXPECT_EQ(r.status, kClean) << r.out;
+  EXPECT_NE(r.out.find("Students graded: 1.\n"), std::string::npos) << r.out;
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
+}
+
+// A report that grows past the limit of a file's size fails to be written:
+// status 6, as for a full disk, not the end of the checker by SIGXFSZ.
+TEST(CheckerFaultTest, ReportOverTheFileSizeLimitIsStatus6) {
+  TempDir dir;
+  WriteFile(dir / "t1.txt", "A 50\nB x\n");
+  // One block: 512 bytes for dash, 1024 for bash; the report is longer.
+  RunResult r = RunShell(dir.path(), "ulimit -f 1; exec \"$C\" >report.txt");
+  EXPECT_EQ(r.status, kReportFailed);
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t1"}));
+}
+
+// Each read of the file by the checker fails in turn (strace, which here
+// traces the checker alone): the check is never taken for a whole one.
+// zhjegy reads the file and grades it, and the report says that these
+// grades were not checked.
+TEST(CheckerFaultTest, EveryFailedReadOfTheCheckIsSaid) {
+  const fs::path strace = UsableStrace();
+  if (strace.empty()) GTEST_SKIP() << "no usable strace";
+  TempDir dir;
+  // Students after a Ctrl-Z: the file is read twice.
+  WriteFile(dir / "t1.txt", "A 50\x1a\nB 40\n");
+  int failed = 0;
+  for (int n = 1;; ++n) {
+    ASSERT_LT(n, 10) << "the checker reads the file more than 9 times";
+    RunResult r = RunShell(
+        dir.path(), "exec '" + strace.string() + "' -o /dev/null -P '" +
+                        (dir / "t1.txt").string() +
+                        "' -e inject=read:error=EIO:when=" + std::to_string(n) +
+                        " \"$C\"");
+    // Past the last read, nothing fails: the students after the Ctrl-Z are
+    // named.
+    if (r.status == kWarned) {
+      EXPECT_NE(r.out.find("WARNING: students after a Ctrl-Z (1 line)\n"),
+                std::string::npos)
+          << r.out;
+      break;
+    }
+    ++failed;
+    EXPECT_EQ(r.status, kInputFailed) << "read " << n << "\n" << r.out;
+    EXPECT_NE(r.out.find("Reading the file failed part of the way: a read "
+                         "error of the disk or\n"),
+              std::string::npos)
+        << "read " << n << "\n"
+        << r.out;
+    EXPECT_EQ(r.out.find("zhjegy refuses this file"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("The file was not checked (status 1).\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("zhjegy read the file and graded it, but these "
+                         "grades were not checked:\n"
+                         "check the file again before you use "
+                         "Eredmeny.txt.\n"),
+              std::string::npos)
+        << "read " << n << "\n"
+        << r.out;
+    EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
+  }
+#ifndef _LIBCPP_VERSION
+  // The first look, then the second one, its end included. (libc++ makes
+  // a failed read again: what it gets past is no failure.)
+  EXPECT_GE(failed, 3);
+#endif
 }
 
 // `sub/../t1.txt`, where sub is a link: the system opens the t1.txt beside
@@ -250,13 +455,21 @@ TEST(CheckerFaultTest, OutOfMemoryIsStatus1) {
     GTEST_SKIP() << "this system does not limit a process's address space";
   TempDir dir;
   WriteFile(dir / "t1.txt", std::string(50'000'000, 'A') + " 5\n");
+  WriteFile(dir / "Eredmeny.txt", "OLD\t5\n");
   RunResult r = RunShell(dir.path(), "ulimit -v 150000; exec \"$C\"");
   EXPECT_EQ(r.status, kInputFailed) << r.out;
   EXPECT_EQ(r.err, "");
   const bool said =
-      r.out.find("Nothing was graded.") != std::string::npos ||
+      r.out.find("The checker ran out of memory") != std::string::npos ||
       r.out.find("or a line too long for the memory") != std::string::npos;
   EXPECT_TRUE(said) << r.out;
+  // The file is handed to zhjegy as every refused t1.txt is: whatever it
+  // did, the report says it, and no earlier grades are left.
+  EXPECT_NE(r.out.find("The file was not checked (status 1).\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Grading with zhjegy in "), std::string::npos) << r.out;
+  EXPECT_NE(ReadFile(dir / "Eredmeny.txt"), "OLD\t5\n");
 #endif
 }
 
