@@ -584,14 +584,21 @@ TEST(CheckerTest, RecapLinesFitTheWindow) {
 TEST(CheckerTest, EveryTextFitsTheWindow) {
   using T = ellenor::Texts;
   const char* T::*const fields[] = {
-      &T::too_many,       &T::missing,          &T::no_folder,
-      &T::directory,      &T::unopenable,       &T::utf16,
-      &T::read_error,     &T::out_of_memory,    &T::refused,
-      &T::clean,          &T::warned,           &T::not_t1,
-      &T::txt_txt,        &T::not_regular,      &T::status0,
-      &T::status1_empty,  &T::status1_partial,  &T::status2,
-      &T::zhjegy_missing, &T::zhjegy_unstarted, &T::zhjegy_unwaited,
-      &T::folder_failed,  &T::press_enter,
+      &T::too_many,        &T::missing,
+      &T::no_folder,       &T::directory,
+      &T::unopenable,      &T::utf16,
+      &T::read_error,      &T::out_of_memory,
+      &T::refused,         &T::clean,
+      &T::warned,          &T::not_t1,
+      &T::txt_txt,         &T::not_regular,
+      &T::status0,         &T::status1_empty,
+      &T::status1_partial, &T::status2,
+      &T::zhjegy_missing,  &T::zhjegy_unstarted,
+      &T::zhjegy_unwaited, &T::folder_failed,
+      &T::press_enter,     &T::empty_arg,
+      &T::bad_option,      &T::help,
+      &T::unchecked,       &T::graded_unchecked,
+      &T::mismatch,        &T::status1_unread,
   };
   const auto check = [](const std::string& text) {
     std::size_t width = 0;
