@@ -222,20 +222,23 @@ const Texts kEnglish = {
     "  - {title}: {n} ({lines})",
     "No warnings: every line is a student, with a code and whole points.",
     "Mend {file} where the warnings say, save it, and check it again.",
-    "zhjegy reads only a file named t1.txt: this file was checked, not\n"
-    "graded. To grade it, save it as t1.txt and check that file.",
+    "zhjegy reads only a file named t1.txt: this file was checked, and no\n"
+    "grades were made. To grade it, save it as t1.txt and check that file.",
     "The name of this file ends in .txt.txt: {file}. Explorer hides the\n"
     "last .txt, so the file shows as t1.txt there. Rename it to t1 alone\n"
     "(Explorer keeps the hidden .txt), or turn on View, File name\n"
     "extensions, to see the whole name.",
     "t1.txt is not a regular file but a device or a pipe, say, which gives\n"
-    "its data once: it was checked, not graded. Save the class as a regular\n"
-    "t1.txt.",
+    "its data once: it was checked, and no grades were made. Save the class\n"
+    "as a regular t1.txt.",
+    "The Eredmeny.txt in this folder is from an earlier run, not from this\n"
+    "file: {path}",
     "Grading with zhjegy in {folder}",
     "Students graded: {n}.",
     "Results: {path}",
     "zhjegy's status: 0, it ran to the end. (That says nothing about the\n"
     "points: the warnings above do.)",
+    "zhjegy's status: 0, it ran to the end.",
     "zhjegy read the file and graded it, but these grades were not checked:\n"
     "check the file again before you use Eredmeny.txt.",
     "The check counted {n} students, but zhjegy graded {graded}, and\n"
@@ -492,21 +495,24 @@ const Texts kHungarian = {
     "pontokkal.",
     "Javítsa a fájlt ({file}) a figyelmeztetések szerint, mentse, és\n"
     "ellenőrizze újra.",
-    "A zhjegy csak a t1.txt nevű fájlt olvassa: ezt a fájlt a program csak\n"
-    "ellenőrizte, nem osztályozta. Az osztályozáshoz mentse t1.txt néven,\n"
-    "és azt ellenőrizze.",
+    "A zhjegy csak a t1.txt nevű fájlt olvassa: ezt a fájlt a program\n"
+    "ellenőrizte, de jegyek nem készültek. Az osztályozáshoz mentse t1.txt\n"
+    "néven, és azt ellenőrizze.",
     "A fájl neve .txt.txt végű: {file}. A Fájlkezelő elrejti a második\n"
     ".txt-t, ezért ott t1.txt néven látszik. Nevezze át t1-re (a rejtett\n"
     ".txt megmarad), vagy kapcsolja be a Nézet menüben a\n"
     "Fájlnévkiterjesztések lehetőséget, hogy a teljes nevet lássa.",
     "A t1.txt nem közönséges fájl, hanem például eszköz vagy cső, amely\n"
-    "csak egyszer adja ki az adatait: a program ellenőrizte, de nem\n"
-    "osztályozta. Mentse az osztályt közönséges t1.txt fájlba.",
+    "csak egyszer adja ki az adatait: a program ellenőrizte, de jegyek nem\n"
+    "készültek. Mentse az osztályt közönséges t1.txt fájlba.",
+    "Az ebben a mappában lévő Eredmeny.txt egy korábbi futásból maradt,\n"
+    "nem ebből a fájlból készült: {path}",
     "Osztályozás a zhjegy programmal, ebben a mappában: {folder}",
     "Osztályozott diákok (hallgatók): {n}.",
     "Eredmények: {path}",
     "A zhjegy kilépési kódja 0: végigolvasta a fájlt. (Ez a pontokról nem\n"
     "mond semmit; arról a fenti figyelmeztetések szólnak.)",
+    "A zhjegy kilépési kódja 0: végigolvasta a fájlt.",
     "A zhjegy beolvasta és osztályozta a fájlt, de ezeket a jegyeket az\n"
     "ellenőrző nem ellenőrizte: ellenőrizze újra a fájlt, mielőtt az\n"
     "Eredmeny.txt fájlt használja.",

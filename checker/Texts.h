@@ -66,11 +66,13 @@ struct Texts {
   const char* not_t1;       ///< The file is not named t1.txt.
   const char* txt_txt;      ///< Its name ends in .txt.txt: {file}
   const char* not_regular;  ///< t1.txt is no regular file: not graded.
+  const char* old_results;  ///< {path}: an Eredmeny.txt that was there.
   // Grading with zhjegy.
-  const char* grading;  ///< {folder}
-  const char* graded;   ///< {n}
-  const char* results;  ///< {path}
-  const char* status0;  ///< zhjegy's statuses, in words.
+  const char* grading;        ///< {folder}
+  const char* graded;         ///< {n}
+  const char* results;        ///< {path}
+  const char* status0;        ///< zhjegy's statuses, in words.
+  const char* status0_clean;  ///< Status 0 after no warnings.
   /// After status0, when the file could not be checked.
   const char* graded_unchecked;
   /// zhjegy graded other students than the check counted: {n} {graded}

@@ -36,7 +36,7 @@ constexpr int kClean = 0;          // Nothing to warn of (graded if t1.txt).
 constexpr int kInputFailed = 1;    // The file cannot be read (zhjegy's 1).
 constexpr int kResultsFailed = 2;  // Eredmeny.txt cannot be written (2).
 constexpr int kWarned = 3;         // Warnings were shown.
-constexpr int kZhjegyFailed = 4;   // zhjegy is missing or did not run.
+constexpr int kZhjegyFailed = 4;   // zhjegy did not grade, or not all.
 constexpr int kUsage = 5;          // A wrong command line.
 constexpr int kReportFailed = 6;   // The report could not be written.
 
@@ -82,13 +82,14 @@ struct Checked {
   bool whole = false;     // The file was checked to its end.
   uint64_t students = 0;  // The students the check counted, when whole.
   bool warned = false;    // The check showed warnings.
-  std::string tail;       // Said last after a run to its end.
+  std::string tail;       // Said after what zhjegy did, however it ended.
 };
 
 // Runs the zhjegy beside the checker (`self`) in `folder`, and says what
-// it did. Returns the exit status.
-int Grade(const fs::path& folder, const fs::path& self, const Out& o,
-          const Checked& checked) {
+// it did. What it finds to say last, after the check's tail, goes into
+// `last`. Returns the exit status.
+int RunZhjegy(const fs::path& folder, const fs::path& self, const Out& o,
+              const Checked& checked, std::string& last) {
   const Texts& t = o.t;
   const fs::path zhjegy = self.parent_path() / ZhjegyFileName();
   o.screen.Write(Fill(t.grading, {{"folder", o.Shown(folder)}}) + "\n");
@@ -126,25 +127,24 @@ int Grade(const fs::path& folder, const fs::path& self, const Out& o,
   switch (run.status) {
     case 0: {
       const uint64_t graded = Graded(run.out);
+      // Only warnings above can say something of the points.
       o.screen.Write(Fill(t.graded, {{"n", std::to_string(graded)}}) + "\n" +
                      Fill(t.results, {{"path", o.Shown(results)}}) + "\n" +
-                     t.status0 + "\n");
+                     (checked.warned ? t.status0 : t.status0_clean) + "\n");
       if (!checked.whole) {
-        o.screen.Write(std::string("\n") + t.graded_unchecked + "\n");
+        last = std::string("\n") + t.graded_unchecked + "\n";
         return kInputFailed;
       }
-      o.screen.Write(checked.tail);
       // zhjegy graded each student that the check counted, one line of
       // Eredmeny.txt each, or the two did not read the same file.
       if (!results_read || graded != checked.students ||
           lines != checked.students) {
-        o.screen.Write(
-            "\n" +
-            Fill(t.mismatch, {{"n", std::to_string(checked.students)},
-                              {"graded", std::to_string(graded)},
-                              {"lines", results_read ? std::to_string(lines)
-                                                     : std::string("?")}}) +
-            "\n");
+        last = "\n" +
+               Fill(t.mismatch, {{"n", std::to_string(checked.students)},
+                                 {"graded", std::to_string(graded)},
+                                 {"lines", results_read ? std::to_string(lines)
+                                                        : std::string("?")}}) +
+               "\n";
         return kZhjegyFailed;
       }
       return checked.warned ? kWarned : kClean;
@@ -168,6 +168,25 @@ int Grade(const fs::path& folder, const fs::path& self, const Out& o,
           "\n");
       return kZhjegyFailed;
   }
+}
+
+// Runs zhjegy as RunZhjegy() does, and says, however it ended, the check's
+// tail and then what the run left to say last. Returns the exit status.
+int Grade(const fs::path& folder, const fs::path& self, const Out& o,
+          const Checked& checked) {
+  std::string last;
+  const int status = RunZhjegy(folder, self, o, checked, last);
+  o.screen.Write(checked.tail + last);
+  return status;
+}
+
+// A sentence on the Eredmeny.txt in `folder`, when there is one, for a
+// check that made no grades: it is from an earlier run. Empty otherwise.
+std::string OldResults(const fs::path& folder, const Out& o) {
+  const fs::path results = folder / "Eredmeny.txt";
+  std::error_code ec;
+  if (!fs::exists(results, ec)) return {};
+  return "\n" + Fill(o.t.old_results, {{"path", o.Shown(results)}}) + "\n";
 }
 
 // True when a refused `file` is handed to zhjegy all the same: it is named
@@ -241,26 +260,29 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
       warned ? Fill(t.warned, {{"file", o.Shown(full.filename())}})
              : std::string(t.clean);
   // The warnings in short, then what to do: the last lines that a window
-  // shows.
-  const std::string tail =
-      (warned ? "\n" + Recap(r, t) : std::string("\n")) + verdict + "\n";
-  const int checked = warned ? kWarned : kClean;
+  // shows, but for why no grades were made, when none were.
+  const std::string summary =
+      (warned ? Recap(r, t) : std::string()) + verdict + "\n";
+  // A file of another name, or one that is no regular file, is checked
+  // and not graded: the report never ends as if all were done.
   if (!NamedT1(full)) {
-    std::string why = std::string(t.not_t1) + "\n";
+    std::string why = "\n" + std::string(t.not_t1) + "\n";
     if (NamedTxtTxt(full)) {
       why +=
           "\n" + Fill(t.txt_txt, {{"file", o.Shown(full.filename())}}) + "\n";
     }
-    o.screen.Write(why + tail);
-    return checked;
+    o.screen.Write(summary + why + OldResults(folder, o));
+    return kZhjegyFailed;
   }
   // A device or a pipe would give zhjegy other data than the checker had.
   if (!r.regular) {
-    o.screen.Write(std::string(t.not_regular) + "\n" + tail);
+    o.screen.Write(summary + "\n" + t.not_regular + "\n" +
+                   OldResults(folder, o));
     return kZhjegyFailed;
   }
   o.graded = true;
-  return Grade(folder, self, o, Checked{true, r.students, warned, tail});
+  return Grade(folder, self, o,
+               Checked{true, r.students, warned, "\n" + summary});
 }
 
 // What the command line asks for.

@@ -139,9 +139,7 @@ TEST(CheckerEndToEndTest, CleanClassInTheCurrentFolderGradesWithStatus0) {
                        "Results: " +
                        Shown(dir / "Eredmeny.txt") +
                        "\n"
-                       "zhjegy's status: 0, it ran to the end. (That says "
-                       "nothing about the\n"
-                       "points: the warnings above do.)\n"
+                       "zhjegy's status: 0, it ran to the end.\n"
                        "\n"
                        "No warnings: every line is a student, with a code "
                        "and whole points.\n");
@@ -174,39 +172,50 @@ TEST(CheckerEndToEndTest, RecapFillsTheLast25Lines) {
       << last;
 }
 
+// A file that is checked and not graded never ends as if all were done:
+// the last lines say that no grades were made, and that an Eredmeny.txt
+// beside it is an earlier run's.
 TEST(CheckerEndToEndTest, FileOfAnotherNameIsCheckedNotGraded) {
   SKIP_UNLESS_ENGLISH();
   const std::string not_t1 =
-      "zhjegy reads only a file named t1.txt: this file was checked, not\n"
-      "graded. To grade it, save it as t1.txt and check that file.\n";
+      "zhjegy reads only a file named t1.txt: this file was checked, and no\n"
+      "grades were made. To grade it, save it as t1.txt and check that "
+      "file.\n";
   TempDir dir;
   WriteFile(dir / "osztaly.txt", "A 10\nB 20\n");
   RunResult r = RunChecker(dir.path(), {dir / "osztaly.txt"});
-  EXPECT_EQ(r.status, kClean);
-  EXPECT_EQ(r.out, "Checking " + Shown(dir / "osztaly.txt") + "\n\n" + not_t1 +
-                       "\nNo warnings: every line is a student, with a code "
-                       "and whole points.\n");
-  // Saved as "t1.txt" where Explorer hides extensions.
+  EXPECT_EQ(r.status, kZhjegyFailed);
+  EXPECT_EQ(r.out, "Checking " + Shown(dir / "osztaly.txt") +
+                       "\n\nNo warnings: every line is a student, with a "
+                       "code and whole points.\n\n" +
+                       not_t1);
+  // Saved as "t1.txt" where Explorer hides extensions, beside the results
+  // of an earlier run.
   WriteFile(dir / "t1.txt.txt", "A 10,5\nB 20\n");
+  WriteFile(dir / "Eredmeny.txt", "A\t1\n");
   r = RunChecker(dir.path(), {dir / "t1.txt.txt"});
-  EXPECT_EQ(r.status, kWarned);
-  EXPECT_NE(r.out.find(not_t1 +
-                       "\n"
-                       "The name of this file ends in .txt.txt: t1.txt.txt. "
-                       "Explorer hides the\n"
-                       "last .txt, so the file shows as t1.txt there. Rename "
-                       "it to t1 alone\n"
-                       "(Explorer keeps the hidden .txt), or turn on View, "
-                       "File name\n"
-                       "extensions, to see the whole name.\n"
-                       "\n"
-                       "In short:\n"
-                       "  - a number with a fraction: 1 line (1)\n"
-                       "Mend t1.txt.txt where the warnings say, save it, and "
-                       "check it again.\n"),
-            std::string::npos)
-      << r.out;
-  EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
+  EXPECT_EQ(r.status, kZhjegyFailed);
+  EXPECT_EQ(LastLines(r.out, 14),
+            "In short:\n"
+            "  - a number with a fraction: 1 line (1)\n"
+            "Mend t1.txt.txt where the warnings say, save it, and check it "
+            "again.\n"
+            "\n" +
+                not_t1 +
+                "\n"
+                "The name of this file ends in .txt.txt: t1.txt.txt. "
+                "Explorer hides the\n"
+                "last .txt, so the file shows as t1.txt there. Rename it to "
+                "t1 alone\n"
+                "(Explorer keeps the hidden .txt), or turn on View, File "
+                "name\n"
+                "extensions, to see the whole name.\n"
+                "\n"
+                "The Eredmeny.txt in this folder is from an earlier run, not "
+                "from this\n"
+                "file: " +
+                Shown(dir / "Eredmeny.txt") + "\n");
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "A\t1\n");
 }
 
 // Windows takes file names in any letter case, so T1.TXT there is the
@@ -215,10 +224,11 @@ TEST(CheckerEndToEndTest, T1InCapitalsIsGradedOnWindowsOnly) {
   TempDir dir;
   WriteFile(dir / "T1.TXT", "A 50\n");
   RunResult r = RunChecker(dir.path(), {dir / "T1.TXT"});
-  EXPECT_EQ(r.status, kClean);
 #ifdef _WIN32
+  EXPECT_EQ(r.status, kClean);
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
 #else
+  EXPECT_EQ(r.status, kZhjegyFailed);  // Checked, not graded.
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 #endif
 }
@@ -288,13 +298,17 @@ TEST(CheckerEndToEndTest, ZhjegysStatus2IsPassedOn) {
   fs::create_directory(dir / "Eredmeny.txt");  // zhjegy cannot create it.
   RunResult r = RunChecker(dir.path(), {});
   EXPECT_EQ(r.status, kResultsFailed);
-  EXPECT_EQ(LastLines(r.out, 4),
+  // The check's verdict closes the report after every end of zhjegy.
+  EXPECT_EQ(LastLines(r.out, 6),
             "Grading with zhjegy in " + Shown(dir.path()) +
                 "\n"
                 "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
                 "Eredmeny.txt if Excel has it open, check that the folder may "
                 "be\n"
-                "written to, and check the file again.\n");
+                "written to, and check the file again.\n"
+                "\n"
+                "No warnings: every line is a student, with a code and whole "
+                "points.\n");
 }
 
 TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
@@ -305,7 +319,7 @@ TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
   WriteFile(dir / "t1.txt", "A 50\n");
   RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
   EXPECT_EQ(r.status, kZhjegyFailed);
-  EXPECT_EQ(LastLines(WithoutCr(r.out), 4),
+  EXPECT_EQ(LastLines(WithoutCr(r.out), 6),
             "Grading with zhjegy in " + Shown(dir.path()) +
                 "\n"
                 "zhjegy was not found beside zhjegy-ellenor: " +
@@ -313,7 +327,10 @@ TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
                 "\n"
                 "Unpack the whole zip again, into one folder, and keep the "
                 "two\n"
-                "programs together.\n");
+                "programs together.\n"
+                "\n"
+                "No warnings: every line is a student, with a code and whole "
+                "points.\n");
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
 
@@ -347,7 +364,9 @@ TEST(CheckerEndToEndTest, OptionsAndWrongCommandLines) {
       {{"-h"}, kClean, usage},
       {{"--help", "a.txt", "b.txt"}, kClean, usage},
       {{"--version"}, kClean, "zhjegy-ellenor " ZHJEGY_VERSION "\n"},
-      {{"--", "-a.txt"}, kClean, "Checking " + Shown(dir / "-a.txt") + "\n"},
+      {{"--", "-a.txt"},
+       kZhjegyFailed,
+       "Checking " + Shown(dir / "-a.txt") + "\n"},
       {{""},
        kUsage,
        "An empty file name was given. Drop the class's t1.txt "

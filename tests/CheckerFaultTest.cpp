@@ -156,14 +156,14 @@ TEST(CheckerFaultTest, PipeNamedT1IsCheckedNotGraded) {
   EXPECT_EQ(r.status, kZhjegyFailed);
   EXPECT_EQ(r.out, "Checking " + Shown(dir / "t1.txt") +
                        "\n\n"
+                       "No warnings: every line is a student, with a code "
+                       "and whole points.\n"
+                       "\n"
                        "t1.txt is not a regular file but a device or a pipe, "
                        "say, which gives\n"
-                       "its data once: it was checked, not graded. Save the "
-                       "class as a regular\n"
-                       "t1.txt.\n"
-                       "\n"
-                       "No warnings: every line is a student, with a code "
-                       "and whole points.\n");
+                       "its data once: it was checked, and no grades were "
+                       "made. Save the class\n"
+                       "as a regular t1.txt.\n");
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 
   // A pipe that zhjegy would refuse is not handed to it either.
