@@ -195,6 +195,34 @@ std::string FromWindows1252(const std::string& bytes) {
   return FromCodePage(bytes, kWindows1252);
 }
 
+std::string WrappedAtFolders(const std::string& text) {
+  std::string out;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(from, end - from);
+    // Break after the last separator of folders that leaves the line short
+    // enough, and again in what is left.
+    while (Columns(line) > kWidth) {
+      std::size_t cut = std::string::npos;
+      std::size_t columns = 0;
+      for (std::size_t i = 0; i < line.size() && columns < kWidth; ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xc0) != 0x80) ++columns;
+        if (line[i] == '/' || line[i] == '\\') cut = i + 1;
+      }
+      // A name longer than a line is left whole.
+      if (cut == std::string::npos || cut == line.size()) break;
+      out += line.substr(0, cut) + "\n";
+      line.erase(0, cut);
+    }
+    out += line;
+    if (end < text.size()) out += '\n';
+    from = end + 1;
+  }
+  return out;
+}
+
 std::string Fill(
     const std::string& pattern,
     const std::vector<std::pair<std::string, std::string>>& fields) {

@@ -38,6 +38,12 @@ std::string Fill(
 /// byte-order mark, the bidirectional controls) as <U+XXXX>.
 std::string Visible(const std::string& bytes, Decoder decode);
 
+/// `text` with each line longer than 78 characters broken after the last
+/// `/` or `\\` that leaves it short enough, and so on with what is left:
+/// a path breaks between its folders, never inside a name. A line with
+/// no such place is left as it is.
+std::string WrappedAtFolders(const std::string& text);
+
 /// The lines of `lines`, a range of three or more as first-last:
 /// "2, 5, 9, 14-17".
 std::string LineList(const std::vector<LineRange>& lines);

@@ -75,6 +75,11 @@ struct Out {
   std::string Shown(const fs::path& path) const {
     return Visible(PathText(path), decode);
   }
+
+  // Says `text`, which shows paths: a long one breaks between folders.
+  void Say(const std::string& text) const {
+    screen.Write(WrappedAtFolders(text));
+  }
 };
 
 // What the check found, for the grading to hold zhjegy to.
@@ -92,10 +97,10 @@ int RunZhjegy(const fs::path& folder, const fs::path& self, const Out& o,
               const Checked& checked, std::string& last) {
   const Texts& t = o.t;
   const fs::path zhjegy = self.parent_path() / ZhjegyFileName();
-  o.screen.Write(Fill(t.grading, {{"folder", o.Shown(folder)}}) + "\n");
+  o.Say(Fill(t.grading, {{"folder", o.Shown(folder)}}) + "\n");
   std::error_code ec;
   if (self.empty() || !fs::is_regular_file(zhjegy, ec)) {
-    o.screen.Write(Fill(t.zhjegy_missing, {{"path", o.Shown(zhjegy)}}) + "\n");
+    o.Say(Fill(t.zhjegy_missing, {{"path", o.Shown(zhjegy)}}) + "\n");
     return kZhjegyFailed;
   }
   const ChildRun run = RunIn(zhjegy, folder);
@@ -103,16 +108,13 @@ int RunZhjegy(const fs::path& folder, const fs::path& self, const Out& o,
     case RunFailure::kNone:
       break;
     case RunFailure::kNotStarted:
-      o.screen.Write(Fill(t.zhjegy_unstarted, {{"path", o.Shown(zhjegy)}}) +
-                     "\n");
+      o.Say(Fill(t.zhjegy_unstarted, {{"path", o.Shown(zhjegy)}}) + "\n");
       return kZhjegyFailed;
     case RunFailure::kFolder:
-      o.screen.Write(Fill(t.folder_failed, {{"folder", o.Shown(folder)}}) +
-                     "\n");
+      o.Say(Fill(t.folder_failed, {{"folder", o.Shown(folder)}}) + "\n");
       return kZhjegyFailed;
     case RunFailure::kNotWaited:
-      o.screen.Write(Fill(t.zhjegy_unwaited, {{"path", o.Shown(zhjegy)}}) +
-                     "\n");
+      o.Say(Fill(t.zhjegy_unwaited, {{"path", o.Shown(zhjegy)}}) + "\n");
       return kZhjegyFailed;
   }
   std::string shown;
@@ -128,9 +130,9 @@ int RunZhjegy(const fs::path& folder, const fs::path& self, const Out& o,
     case 0: {
       const uint64_t graded = Graded(run.out);
       // Only warnings above can say something of the points.
-      o.screen.Write(Fill(t.graded, {{"n", std::to_string(graded)}}) + "\n" +
-                     Fill(t.results, {{"path", o.Shown(results)}}) + "\n" +
-                     (checked.warned ? t.status0 : t.status0_clean) + "\n");
+      o.Say(Fill(t.graded, {{"n", std::to_string(graded)}}) + "\n" +
+            Fill(t.results, {{"path", o.Shown(results)}}) + "\n" +
+            (checked.warned ? t.status0 : t.status0_clean) + "\n");
       if (!checked.whole) {
         last = std::string("\n") + t.graded_unchecked + "\n";
         return kInputFailed;
@@ -186,7 +188,9 @@ std::string OldResults(const fs::path& folder, const Out& o) {
   const fs::path results = folder / "Eredmeny.txt";
   std::error_code ec;
   if (!fs::exists(results, ec)) return {};
-  return "\n" + Fill(o.t.old_results, {{"path", o.Shown(results)}}) + "\n";
+  return "\n" +
+         WrappedAtFolders(Fill(o.t.old_results, {{"path", o.Shown(results)}})) +
+         "\n";
 }
 
 // True when a refused `file` is handed to zhjegy all the same: it is named
@@ -204,7 +208,7 @@ bool HandedOverWhenRefused(const fs::path& file) {
 int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
   const Texts& t = o.t;
   const fs::path full = SystemPath(file);
-  o.screen.Write(Fill(t.checking, {{"file", o.Shown(full)}}) + "\n\n");
+  o.Say(Fill(t.checking, {{"file", o.Shown(full)}}) + "\n\n");
   const fs::path folder = full.parent_path();
 
   const Result r = Check(full);

@@ -552,6 +552,31 @@ TEST(CheckerTest, EachTrapGivesItsOwnMend) {
   }
 }
 
+// A path too long for a window of 80 columns breaks between its folders,
+// as many times as it must, never inside a name; other lines stay whole.
+TEST(CheckerTest, LongPathsBreakBetweenFolders) {
+  const std::string a(30, 'a'), b(30, 'b'), c(40, 'c'), long_name(90, 'n');
+  const struct {
+    std::string text, wrapped;
+  } cases[] = {
+      {"Checking /x/t1.txt\nNext line", "Checking /x/t1.txt\nNext line"},
+      {"Checking /tmp/" + a + "/" + c + "/t1.txt",
+       "Checking /tmp/" + a + "/\n" + c + "/t1.txt"},
+      {"Grading with zhjegy in C:\\Users\\" + a + "\\" + b + "\\" + c,
+       "Grading with zhjegy in C:\\Users\\" + a + "\\\n" + b + "\\" + c},
+      {"Results: /" + a + "/" + b + "/" + c + "/" + c + "/" + c,
+       "Results: /" + a + "/" + b + "/\n" + c + "/\n" + c + "/\n" + c},
+      // Letters beyond ASCII count once: the line of 78 characters fits.
+      {"\xc3\xa1/" + std::string(76, 'x'), "\xc3\xa1/" + std::string(76, 'x')},
+      // A name longer than a line starts a line of its own.
+      {"Checking /" + long_name, "Checking /\n" + long_name},
+      {"Checking " + long_name, "Checking " + long_name},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ellenor::WrappedAtFolders(c.text), c.wrapped) << c.text;
+  }
+}
+
 // A recap line too long for a window of 80 columns ends in "...".
 TEST(CheckerTest, RecapLinesFitTheWindow) {
   std::string bytes;
