@@ -4,12 +4,14 @@
 // the statuses it gives and passes on, and every word it shows, written
 // out here.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Report.h"
 #include "System.h"
 #include "TestUtil.h"
 #include "gtest/gtest.h"
@@ -55,6 +57,12 @@ std::string Shown(const fs::path& p) {
   return ellenor::PathText(ellenor::SystemPath(p));
 }
 
+// `before` and the path `p` as the checker says them: a line too long for
+// the window breaks between folders.
+std::string Said(const std::string& before, const fs::path& p) {
+  return ellenor::WrappedAtFolders(before + Shown(p));
+}
+
 // zhjegy's summary as the checker shows it.
 std::string ShownSummary(const std::vector<int>& db) {
   std::string s;
@@ -72,6 +80,12 @@ std::string LastLines(const std::string& text, int n) {
     at = text.rfind('\n', at - 1);
   }
   return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+// The end of `text`: as many lines as `expected` holds.
+std::string EndOf(const std::string& text, const std::string& expected) {
+  return LastLines(text, static_cast<int>(std::count(expected.begin(),
+                                                     expected.end(), '\n')));
 }
 
 // A class folder whose name holds blanks, Hungarian letters, parentheses
@@ -93,7 +107,7 @@ TEST(CheckerEndToEndTest, DroppedFileIsGradedInItsOwnFolder) {
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"ABC123\t1", "DEF456\t4"}));
   EXPECT_FALSE(fs::exists(elsewhere / "Eredmeny.txt"));
   EXPECT_EQ(r.out,
-            "Checking " + Shown(dir / "t1.txt") +
+            Said("Checking ", dir / "t1.txt") +
                 "\n"
                 "\n"
                 "WARNING: a whole number with decimals (1 line)\n"
@@ -106,12 +120,10 @@ TEST(CheckerEndToEndTest, DroppedFileIsGradedInItsOwnFolder) {
                 "decimals.\n"
                 "  Line 1, code ABC123: points 10; total 10, grade 1.\n"
                 "    Stops at \"10,0\"; not counted: \",0 5,0 8,0\".\n"
-                "\n"
-                "Grading with zhjegy in " +
-                Shown(dir) + "\n" + ShownSummary({1, 0, 0, 1, 0}) +
-                "Students graded: 2.\n"
-                "Results: " +
-                Shown(dir / "Eredmeny.txt") +
+                "\n" +
+                Said("Grading with zhjegy in ", dir) + "\n" +
+                ShownSummary({1, 0, 0, 1, 0}) + "Students graded: 2.\n" +
+                Said("Results: ", dir / "Eredmeny.txt") +
                 "\n"
                 "zhjegy's status: 0, it ran to the end. (That says nothing "
                 "about the\n"
@@ -132,12 +144,10 @@ TEST(CheckerEndToEndTest, CleanClassInTheCurrentFolderGradesWithStatus0) {
   EXPECT_EQ(r.status, kClean);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"ABC123\t2", "DEF456\t4"}));
-  EXPECT_EQ(r.out, "Checking " + Shown(dir / "t1.txt") +
-                       "\n\nGrading with zhjegy in " + Shown(dir) + "\n" +
-                       ShownSummary({0, 1, 0, 1, 0}) +
-                       "Students graded: 2.\n"
-                       "Results: " +
-                       Shown(dir / "Eredmeny.txt") +
+  EXPECT_EQ(r.out, Said("Checking ", dir / "t1.txt") +
+                       Said("\n\nGrading with zhjegy in ", dir) + "\n" +
+                       ShownSummary({0, 1, 0, 1, 0}) + "Students graded: 2.\n" +
+                       Said("Results: ", dir / "Eredmeny.txt") +
                        "\n"
                        "zhjegy's status: 0, it ran to the end.\n"
                        "\n"
@@ -185,7 +195,7 @@ TEST(CheckerEndToEndTest, FileOfAnotherNameIsCheckedNotGraded) {
   WriteFile(dir / "osztaly.txt", "A 10\nB 20\n");
   RunResult r = RunChecker(dir.path(), {dir / "osztaly.txt"});
   EXPECT_EQ(r.status, kZhjegyFailed);
-  EXPECT_EQ(r.out, "Checking " + Shown(dir / "osztaly.txt") +
+  EXPECT_EQ(r.out, Said("Checking ", dir / "osztaly.txt") +
                        "\n\nNo warnings: every line is a student, with a "
                        "code and whole points.\n\n" +
                        not_t1);
@@ -195,26 +205,26 @@ TEST(CheckerEndToEndTest, FileOfAnotherNameIsCheckedNotGraded) {
   WriteFile(dir / "Eredmeny.txt", "A\t1\n");
   r = RunChecker(dir.path(), {dir / "t1.txt.txt"});
   EXPECT_EQ(r.status, kZhjegyFailed);
-  EXPECT_EQ(LastLines(r.out, 14),
-            "In short:\n"
-            "  - a number with a fraction: 1 line (1)\n"
-            "Mend t1.txt.txt where the warnings say, save it, and check it "
-            "again.\n"
-            "\n" +
-                not_t1 +
-                "\n"
-                "The name of this file ends in .txt.txt: t1.txt.txt. "
-                "Explorer hides the\n"
-                "last .txt, so the file shows as t1.txt there. Rename it to "
-                "t1 alone\n"
-                "(Explorer keeps the hidden .txt), or turn on View, File "
-                "name\n"
-                "extensions, to see the whole name.\n"
-                "\n"
-                "The Eredmeny.txt in this folder is from an earlier run, not "
-                "from this\n"
-                "file: " +
-                Shown(dir / "Eredmeny.txt") + "\n");
+  const std::string end =
+      "In short:\n"
+      "  - a number with a fraction: 1 line (1)\n"
+      "Mend t1.txt.txt where the warnings say, save it, and check it "
+      "again.\n"
+      "\n" +
+      not_t1 +
+      "\n"
+      "The name of this file ends in .txt.txt: t1.txt.txt. "
+      "Explorer hides the\n"
+      "last .txt, so the file shows as t1.txt there. Rename it to "
+      "t1 alone\n"
+      "(Explorer keeps the hidden .txt), or turn on View, File "
+      "name\n"
+      "extensions, to see the whole name.\n"
+      "\n"
+      "The Eredmeny.txt in this folder is from an earlier run, not "
+      "from this\n" +
+      Said("file: ", dir / "Eredmeny.txt") + "\n";
+  EXPECT_EQ(EndOf(r.out, end), end);
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "A\t1\n");
 }
 
@@ -248,7 +258,7 @@ TEST(CheckerEndToEndTest, RefusedT1EmptiesTheResults) {
   EXPECT_EQ(r.status, kInputFailed);
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "");
   EXPECT_EQ(r.out,
-            "Checking " + Shown(dir / "t1.txt") +
+            Said("Checking ", dir / "t1.txt") +
                 "\n"
                 "\n"
                 "The file is saved as UTF-16 (\"Unicode Text\"), which zhjegy "
@@ -257,9 +267,8 @@ TEST(CheckerEndToEndTest, RefusedT1EmptiesTheResults) {
                 "from Excel,\n"
                 "save as \"Text (Tab delimited) (*.txt)\".\n"
                 "zhjegy refuses this file (status 1): it grades nothing.\n"
-                "\n"
-                "Grading with zhjegy in " +
-                Shown(dir.path()) +
+                "\n" +
+                Said("Grading with zhjegy in ", dir.path()) +
                 "\n"
                 "zhjegy's status: 1, it could not read t1.txt. Eredmeny.txt "
                 "is now\n"
@@ -281,7 +290,7 @@ TEST(CheckerEndToEndTest, RefusedT1EmptiesTheResults) {
   WriteFile(missing / "Eredmeny.txt", "OLD\t5\n");
   r = RunChecker(missing.path(), {});
   EXPECT_EQ(r.status, kInputFailed);
-  EXPECT_EQ(r.out, "Checking " + Shown(missing / "t1.txt") +
+  EXPECT_EQ(r.out, Said("Checking ", missing / "t1.txt") +
                        "\n\n"
                        "There is no such file. Drop the class's t1.txt onto "
                        "zhjegy-ellenor,\n"
@@ -299,16 +308,17 @@ TEST(CheckerEndToEndTest, ZhjegysStatus2IsPassedOn) {
   RunResult r = RunChecker(dir.path(), {});
   EXPECT_EQ(r.status, kResultsFailed);
   // The check's verdict closes the report after every end of zhjegy.
-  EXPECT_EQ(LastLines(r.out, 6),
-            "Grading with zhjegy in " + Shown(dir.path()) +
-                "\n"
-                "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
-                "Eredmeny.txt if Excel has it open, check that the folder may "
-                "be\n"
-                "written to, and check the file again.\n"
-                "\n"
-                "No warnings: every line is a student, with a code and whole "
-                "points.\n");
+  const std::string end =
+      Said("Grading with zhjegy in ", dir.path()) +
+      "\n"
+      "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
+      "Eredmeny.txt if Excel has it open, check that the folder may "
+      "be\n"
+      "written to, and check the file again.\n"
+      "\n"
+      "No warnings: every line is a student, with a code and whole "
+      "points.\n";
+  EXPECT_EQ(EndOf(r.out, end), end);
 }
 
 TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
@@ -319,18 +329,18 @@ TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
   WriteFile(dir / "t1.txt", "A 50\n");
   RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
   EXPECT_EQ(r.status, kZhjegyFailed);
-  EXPECT_EQ(LastLines(WithoutCr(r.out), 6),
-            "Grading with zhjegy in " + Shown(dir.path()) +
-                "\n"
-                "zhjegy was not found beside zhjegy-ellenor: " +
-                Shown(alone / ellenor::ZhjegyFileName()) +
-                "\n"
-                "Unpack the whole zip again, into one folder, and keep the "
-                "two\n"
-                "programs together.\n"
-                "\n"
-                "No warnings: every line is a student, with a code and whole "
-                "points.\n");
+  const std::string end =
+      Said("Grading with zhjegy in ", dir.path()) + "\n" +
+      Said("zhjegy was not found beside zhjegy-ellenor: ",
+           alone / ellenor::ZhjegyFileName()) +
+      "\n"
+      "Unpack the whole zip again, into one folder, and keep the "
+      "two\n"
+      "programs together.\n"
+      "\n"
+      "No warnings: every line is a student, with a code and whole "
+      "points.\n";
+  EXPECT_EQ(EndOf(WithoutCr(r.out), end), end);
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
 
@@ -366,7 +376,7 @@ TEST(CheckerEndToEndTest, OptionsAndWrongCommandLines) {
       {{"--version"}, kClean, "zhjegy-ellenor " ZHJEGY_VERSION "\n"},
       {{"--", "-a.txt"},
        kZhjegyFailed,
-       "Checking " + Shown(dir / "-a.txt") + "\n"},
+       Said("Checking ", dir / "-a.txt") + "\n"},
       {{""},
        kUsage,
        "An empty file name was given. Drop the class's t1.txt "
@@ -428,7 +438,7 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
   RunResult r = RunChecker(dir.path(), {}, {"LC_ALL=hu_HU.UTF-8"});
   EXPECT_EQ(r.status, kWarned);
   EXPECT_EQ(r.out,
-            "Ellenőrzés: " + Shown(dir / "t1.txt") +
+            Said("Ellenőrzés: ", dir / "t1.txt") +
                 "\n"
                 "\n"
                 "FIGYELEM: szó a pontok között (1 sor)\n"
@@ -447,12 +457,12 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
                 "  1. sor, kód: Kovács. Pontok: 10; összesen 10, jegy: 1.\n"
                 "    Itt áll meg: „hiányzott”; ezt már nem számolja: "
                 "„hiányzott 5”.\n"
-                "\n"
-                "Osztályozás a zhjegy programmal, ebben a mappában: " +
-                Shown(dir.path()) + "\n" + ShownSummary({1, 0, 0, 0, 0}) +
-                "Osztályozott diákok (hallgatók): 1.\n"
-                "Eredmények: " +
-                Shown(dir / "Eredmeny.txt") +
+                "\n" +
+                Said("Osztályozás a zhjegy programmal, ebben a mappában: ",
+                     dir.path()) +
+                "\n" + ShownSummary({1, 0, 0, 0, 0}) +
+                "Osztályozott diákok (hallgatók): 1.\n" +
+                Said("Eredmények: ", dir / "Eredmeny.txt") +
                 "\n"
                 "A zhjegy kilépési kódja 0: végigolvasta a fájlt. (Ez a "
                 "pontokról nem\n"

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "Report.h"
 #include "System.h"
 #include "TestUtil.h"
 #include "gtest/gtest.h"
@@ -46,6 +47,12 @@ RunResult RunChecker(const fs::path& dir, const std::vector<fs::path>& args) {
 // A path as the checker shows it: as the system resolves it.
 std::string Shown(const fs::path& p) {
   return ellenor::PathText(ellenor::SystemPath(p));
+}
+
+// `before` and the path `p` as the checker says them: a line too long for
+// the window breaks between folders.
+std::string Said(const std::string& before, const fs::path& p) {
+  return ellenor::WrappedAtFolders(before + Shown(p));
 }
 
 // Runs the shell command `script` in `dir`, with the checker's path as $C
@@ -154,7 +161,7 @@ TEST(CheckerFaultTest, PipeNamedT1IsCheckedNotGraded) {
   ASSERT_EQ(mkfifo((dir / "t1.txt").c_str(), 0600), 0);
   RunResult r = RunShell(dir.path(), WriterThenChecker("A 50\\n"));
   EXPECT_EQ(r.status, kZhjegyFailed);
-  EXPECT_EQ(r.out, "Checking " + Shown(dir / "t1.txt") +
+  EXPECT_EQ(r.out, Said("Checking ", dir / "t1.txt") +
                        "\n\n"
                        "No warnings: every line is a student, with a code "
                        "and whole points.\n"
@@ -426,7 +433,7 @@ TEST(CheckerFaultTest, FoldersAndFilesWithoutRightsAreNamed) {
   };
   RunResult r = run(root / "locked" / "t1.txt");
   EXPECT_EQ(r.status, kInputFailed);
-  EXPECT_EQ(r.out, "Checking " + Shown(root / "locked" / "t1.txt") +
+  EXPECT_EQ(r.out, Said("Checking ", root / "locked" / "t1.txt") +
                        "\n\n"
                        "A folder on the file's path cannot be opened: you "
                        "may not have the\n"
