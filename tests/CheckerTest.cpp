@@ -66,8 +66,8 @@ std::string Described(const Result& r) {
 }
 
 // A date of every month, as a spreadsheet writes it in English (10-Feb)
-// and in Hungarian, in UTF-8 and in Windows-1250 (m\xe1rc. 10.): one line
-// each, from line 1 on.
+// and in Hungarian (márc. 10.), the Hungarian both in UTF-8 and in
+// Windows-1250: one line each, from line 1 on.
 std::string DatesOfEveryMonth() {
   const char* const months[] = {
       "10-Jan",          "10-Feb",      "10-Mar",           "10-Apr",
