@@ -344,6 +344,31 @@ TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
 
+// A file beside the checker named as zhjegy, which the system cannot run.
+TEST(CheckerEndToEndTest, ZhjegyThatCannotBeStartedIsSaidPlainly) {
+  SKIP_UNLESS_ENGLISH();
+  TempDir alone, dir;
+  const fs::path checker = alone / CheckerPath().filename().string();
+  fs::copy_file(CheckerPath(), checker);
+  const fs::path zhjegy = alone / ellenor::ZhjegyFileName();
+  WriteFile(zhjegy, "no program\n");
+  fs::permissions(
+      zhjegy,
+      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+      fs::perm_options::add);
+  WriteFile(dir / "t1.txt", "A 50\n");
+  RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
+  EXPECT_EQ(r.status, kZhjegyFailed);
+  const std::string end =
+      Said("Grading with zhjegy in ", dir.path()) + "\n" +
+      Said("zhjegy could not be started: ", zhjegy) +
+      "\n"
+      "\n"
+      "No warnings: every line is a student, with a code and whole points.\n";
+  EXPECT_EQ(EndOf(WithoutCr(r.out), end), end);
+  EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
+}
+
 TEST(CheckerEndToEndTest, MoreThanOneFileAsksForOneAtATime) {
   SKIP_UNLESS_ENGLISH();
   TempDir dir;
@@ -420,6 +445,9 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
       {{"LC_ALL=", "LC_MESSAGES=", "LANG=hu_HU.UTF-8"}, hungarian},
       {{"LC_ALL=", "LC_MESSAGES=en_GB.UTF-8", "LANG=hu_HU.UTF-8"}, english},
       {{"LC_ALL=", "LC_MESSAGES=", "LANG="}, english},
+      // Hungarian is "hu", both letters: not Russian, not Hebrew.
+      {{"LC_ALL=ru_RU.UTF-8"}, english},
+      {{"LC_ALL=he_IL.UTF-8"}, english},
   };
   for (const auto& [env, verdict] : cases) {
     TempDir dir;
@@ -473,6 +501,30 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
                 "Javítsa a fájlt (t1.txt) a figyelmeztetések szerint, "
                 "mentse, és\n"
                 "ellenőrizze újra.\n");
+#endif
+}
+
+// Bytes that are not UTF-8 are shown in the code page of the user's
+// language: D5 is Ő in Windows-1250, for a Hungarian, and Õ in
+// Windows-1252, for others.
+TEST(CheckerEndToEndTest, FileBytesAreShownInTheUsersCodePage) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows shows them in the user's ANSI code page";
+#else
+  const std::pair<std::string, std::string> cases[] = {
+      {"LC_ALL=hu_HU.UTF-8",
+       "  1. sor, k\xc3\xb3"
+       "d: \xc5\x90r\xc3\xb6s."},
+      {"LC_ALL=C", "  Line 1, code \xc3\x95r\xc3\xb6s:"},
+      {"LC_ALL=ru_RU.UTF-8", "  Line 1, code \xc3\x95r\xc3\xb6s:"},
+  };
+  for (const auto& [env, item] : cases) {
+    TempDir dir;
+    WriteFile(dir / "t1.txt", "\xd5r\xf6s 10 x\n");
+    RunResult r = RunChecker(dir.path(), {}, {env});
+    EXPECT_EQ(r.status, kWarned) << env;
+    EXPECT_NE(r.out.find("\n" + item), std::string::npos) << env << r.out;
+  }
 #endif
 }
 

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,10 +35,15 @@ using zhjegy_test::WithoutCr;
 using zhjegy_test::WriteFile;
 
 // The checker's statuses.
-constexpr int kClean = 0, kInputFailed = 1, kWarned = 3, kZhjegyFailed = 4,
-              kReportFailed = 6;
+constexpr int kClean = 0, kInputFailed = 1, kResultsFailed = 2, kWarned = 3,
+              kZhjegyFailed = 4, kReportFailed = 6;
 
 const std::vector<std::string> kEnglishEnv = {"LC_ALL=C"};
+
+// The end of the report of a class without warnings.
+const std::string kCleanVerdict =
+    "\n"
+    "No warnings: every line is a student, with a code and whole points.\n";
 
 RunResult RunChecker(const fs::path& dir, const std::vector<fs::path>& args) {
   RunResult r = RunProgram(CheckerPath(), dir, args, kEnglishEnv);
@@ -86,18 +93,80 @@ fs::path UsableStrace() {
 [[maybe_unused]] const char* const kLibcxxReads =
     "libc++'s file streams take a failed read for the end of the file";
 
-// The checker and zhjegy run under strace, every third read of `file`
-// failing with EIO, in each of the two programs.
-RunResult RunWithFailingReads(const fs::path& dir, const fs::path& strace,
-                              const fs::path& file) {
+// The checker, and the programs it starts, run under strace with the
+// options `faults`, which make calls fail.
+RunResult RunWithFaults(const fs::path& dir, const fs::path& strace,
+                        const std::string& faults) {
   std::string options;
 #if ZHJEGY_UNDER_ASAN
   // LeakSanitizer cannot work in a traced program.
   options = " -E ASAN_OPTIONS=detect_leaks=0";
 #endif
   return RunShell(dir, "exec '" + strace.string() + "' -f -o /dev/null" +
-                           options + " -P '" + file.string() +
-                           "' -e inject=read:error=EIO:when=3 \"$C\"");
+                           options + " " + faults + " \"$C\"");
+}
+
+// The checker and zhjegy run under strace, every third read of `file`
+// failing with EIO, in each of the two programs.
+RunResult RunWithFailingReads(const fs::path& dir, const fs::path& strace,
+                              const fs::path& file) {
+  return RunWithFaults(
+      dir, strace,
+      "-P '" + file.string() + "' -e inject=read:error=EIO:when=3");
+}
+
+// A copy of the checker in `folder`, beside a zhjegy that is the shell
+// script `script`; returns the copy's path.
+fs::path CheckerBesideFakeZhjegy(const TempDir& folder,
+                                 const std::string& script) {
+  const fs::path checker = folder / "zhjegy-ellenor";
+  fs::copy_file(CheckerPath(), checker);
+  const fs::path zhjegy = folder / "zhjegy";
+  WriteFile(zhjegy, "#!/bin/sh\n" + script + "\n");
+  fs::permissions(zhjegy, fs::perms::owner_all | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  return checker;
+}
+
+// Gives the owner back every right on a path when it goes away, so that
+// the TempDir around it can be removed.
+struct RightsBack {
+  fs::path path;
+  ~RightsBack() {
+    std::error_code ec;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+  }
+};
+
+// The start of a command that runs the shell command given after it, in
+// quotes, without /proc, as on macOS and FreeBSD or in a container: /proc
+// is hidden under an empty file system in a mount namespace of its own
+// (as root, or as any user where the system allows user namespaces), or
+// else strace fails every reading of the link /proc/self/exe. Empty when
+// none of these can be made here.
+std::string WithoutProc() {
+  std::vector<std::pair<std::string, std::string>> ways;
+  if (!zhjegy_test::FindProgram("unshare").empty()) {
+    const std::string mount = "mount -t tmpfs none /proc && ";
+    ways.push_back({"unshare -m", mount});
+    ways.push_back({"unshare -r -m", mount});
+  }
+  fs::path strace;
+  if (zhjegy_test::StraceMissing(strace).empty()) {
+    ways.push_back({"'" + strace.string() +
+                        "' -f -o /dev/null -P /proc/self/exe -e "
+                        "'inject=/^readlink(at)?$:error=ENOENT'",
+                    ""});
+  }
+  for (const auto& [command, mount] : ways) {
+    const std::string start = command + " sh -c '" + mount + "eval \"$1\"' sh ";
+    // The way works when the link cannot be read through it.
+    const std::string probe =
+        start + "'! readlink /proc/self/exe' >/dev/null 2>&1";
+    if (std::system(probe.c_str()) == 0) return start;
+  }
+  return {};
 }
 
 // Starts, in the shell command that runs in `dir`, a writer of `bytes` to
@@ -109,16 +178,6 @@ std::string WriterThenChecker(const std::string& bytes) {
          "' >t1.txt & i=0; while [ $i -lt 500 ] && "
          "[ \"$(cat /proc/$!/wchan 2>/dev/null)\" != wait_for_partner ]; do "
          "sleep 0.01; i=$((i+1)); done; exec \"$C\"";
-}
-
-// A copy of the checker in `bin`, beside a zhjegy that is the shell
-// script `script`; returns the copy's path.
-fs::path CheckerBesideScript(const TempDir& bin, const std::string& script) {
-  const fs::path checker = bin / "zhjegy-ellenor";
-  fs::copy_file(CheckerPath(), checker);
-  WriteFile(bin / "zhjegy", "#!/bin/sh\n" + script);
-  fs::permissions(bin / "zhjegy", fs::perms::owner_all, fs::perm_options::add);
-  return checker;
 }
 
 // Some shells and services start their children with SIGCHLD ignored,
@@ -270,7 +329,7 @@ TEST(CheckerFaultTest, GradingThatDisagreesWithTheCheckIsStatus4) {
   };
   for (const auto& c : cases) {
     TempDir bin, dir;
-    const fs::path checker = CheckerBesideScript(bin, c.script);
+    const fs::path checker = CheckerBesideFakeZhjegy(bin, c.script);
     WriteFile(dir / "t1.txt", "A 50\nB 20\n");
     RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
     r.out = WithoutCr(r.out);
@@ -287,9 +346,9 @@ TEST(CheckerFaultTest, GradingThatDisagreesWithTheCheckIsStatus4) {
 // while its standard output is open, is read to its end all the same.
 TEST(CheckerFaultTest, ChildWritingMuchToStandardErrorIsNotDeadlocked) {
   TempDir bin, dir;
-  const fs::path checker =
-      CheckerBesideScript(bin, "head -c 300000 /dev/zero >&2\nexec '" +
-                                   zhjegy_test::ProgramPath().string() + "'\n");
+  const fs::path checker = CheckerBesideFakeZhjegy(
+      bin, "head -c 300000 /dev/zero >&2\nexec '" +
+               zhjegy_test::ProgramPath().string() + "'\n");
   WriteFile(dir / "t1.txt", "A 50\n");
   RunResult r =
       RunShell(dir.path(), "exec timeout 60 '" + checker.string() + "'");
@@ -380,54 +439,74 @@ TEST(CheckerFaultTest, PathThroughALinkIsTheOneTheSystemOpens) {
 }
 
 // Without /proc (as on macOS and FreeBSD, or in a container), the checker
-// started by its bare name from PATH, through a link, finds the zhjegy
-// beside its real file.
+// finds the zhjegy beside its real file: started by its bare name from
+// PATH, through a link, past a folder and a file that may not be run named
+// as it is; and started by a relative path through the link.
 TEST(CheckerFaultTest, FindsItselfFromPathWithoutProc) {
 #if ZHJEGY_UNDER_ASAN
   GTEST_SKIP() << "the sanitizers' runtime ends a program without /proc";
 #endif
-  if (geteuid() != 0 || zhjegy_test::FindProgram("unshare").empty() ||
-      std::system("unshare -m sh -c 'mount -t tmpfs none /proc' 2>/dev/null") !=
-          0)
-    GTEST_SKIP() << "hiding /proc needs root and unshare";
-  TempDir bin, dir;
+  const std::string without_proc = WithoutProc();
+  if (without_proc.empty())
+    GTEST_SKIP() << "hiding /proc needs unshare (as root, or with user "
+                    "namespaces) or a strace that may trace";
+  TempDir bin, decoys, dir;
   fs::create_symlink(CheckerPath(), bin / "zhjegy-ellenor");
+  fs::create_directories(decoys / "folder" / "zhjegy-ellenor");
+  fs::create_directory(decoys / "file");
+  WriteFile(decoys / "file" / "zhjegy-ellenor", "no program\n");
   WriteFile(dir / "t1.txt", "A 50\n");
-  RunResult r =
-      RunShell(dir.path(),
-               "exec unshare -m sh -c 'mount -t tmpfs none /proc && "
-               "PATH=\"" +
-                   bin.path().string() + ":$PATH\" exec zhjegy-ellenor'");
-  EXPECT_EQ(r.status, kClean) << r.out;
-  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
+  const std::string scripts[] = {
+      "PATH=\"" + (decoys / "folder").string() + ":" +
+          (decoys / "file").string() + ":" + bin.path().string() +
+          ":$PATH\" exec zhjegy-ellenor",
+      "exec " +
+          (bin / "zhjegy-ellenor").lexically_relative(dir.path()).string(),
+  };
+  for (const std::string& script : scripts) {
+    fs::remove(dir / "Eredmeny.txt");
+    RunResult r =
+        RunShell(dir.path(), "exec " + without_proc + "'" + script + "'");
+    EXPECT_EQ(r.status, kClean) << script << "\n" << r.out << r.err;
+    ASSERT_TRUE(fs::exists(dir / "Eredmeny.txt")) << script;
+    EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"})) << script;
+  }
 }
 
-// Run as a user without rights (root has them all): a folder that may not
-// be entered and a file that may not be read are told apart from a file
-// that is not there.
+// A folder that may not be entered and a file that may not be read are
+// told apart from a file that is not there. Root may enter and read
+// everything: it runs copies of the programs as nobody instead.
 TEST(CheckerFaultTest, FoldersAndFilesWithoutRightsAreNamed) {
-  if (geteuid() != 0 || zhjegy_test::FindProgram("setpriv").empty())
-    GTEST_SKIP() << "changing to another user needs root and setpriv";
-  // Copies of the programs that the other user may run.
   TempDir bin, root;
-  fs::permissions(bin.path(), fs::perms::all);
-  fs::permissions(root.path(), fs::perms::all);
-  for (const fs::path& p : {CheckerPath(), zhjegy_test::ProgramPath()}) {
-    fs::copy_file(p, bin / p.filename().string());
-  }
   fs::create_directory(root / "locked");
   WriteFile(root / "locked" / "t1.txt", "A 50\n");
-  fs::permissions(root / "locked", fs::perms::owner_all);
   fs::create_directory(root / "unread");
-  fs::permissions(root / "unread", fs::perms::all);
   WriteFile(root / "unread" / "t1.txt", "A 50\n");
-  fs::permissions(root / "unread" / "t1.txt",
-                  fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(root / "unread" / "t1.txt", fs::perms::none);
+  const RightsBack unread{root / "unread" / "t1.txt"};
+  fs::permissions(root / "locked", fs::perms::none);
+  const RightsBack locked{root / "locked"};
+  // Rights bind this user when it cannot read the file either.
+  const bool bound = access((root / "unread" / "t1.txt").c_str(), R_OK) != 0;
+  std::vector<fs::path> command = {CheckerPath()};
+  if (!bound) {
+    if (geteuid() != 0 || zhjegy_test::FindProgram("setpriv").empty())
+      GTEST_SKIP() << "this user may read every file, and changing to "
+                      "another user needs root and setpriv";
+    // Copies of the programs that the other user may run.
+    fs::permissions(bin.path(), fs::perms::all);
+    fs::permissions(root.path(), fs::perms::all);
+    fs::permissions(root / "unread", fs::perms::all);
+    for (const fs::path& p : {CheckerPath(), zhjegy_test::ProgramPath()}) {
+      fs::copy_file(p, bin / p.filename().string());
+    }
+    command = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+               "--clear-groups", bin / "zhjegy-ellenor"};
+  }
   const auto run = [&](const fs::path& file) {
-    RunResult r = RunProgram("/usr/bin/setpriv", root.path(),
-                             {"--reuid=65534", "--regid=65534",
-                              "--clear-groups", bin / "zhjegy-ellenor", file},
-                             kEnglishEnv);
+    std::vector<fs::path> args(command.begin() + 1, command.end());
+    args.push_back(file);
+    RunResult r = RunProgram(command[0], root.path(), args, kEnglishEnv);
     r.out = WithoutCr(r.out);
     return r;
   };
@@ -532,6 +611,78 @@ TEST(CheckerFaultTest, FailedReadAfterTheClassIsAWarning) {
   EXPECT_NE(r.out.find("Students graded: 1.\n"), std::string::npos) << r.out;
   // The part has no line to show, and so none more.
   EXPECT_EQ(r.out.find("more line"), std::string::npos) << r.out;
+}
+
+// However zhjegy ends, the checker says it in words: a status that zhjegy
+// never gives, a signal (one that is not SIGKILL, too), and a status 2
+// after zhjegy closed its standard output and wrote to its standard error.
+TEST(CheckerFaultTest, ZhjegysEndIsSaidAsItWas) {
+  const std::string status2 =
+      "  1: 1 db\n"
+      "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
+      "Eredmeny.txt if Excel has it open, check that the folder may be\n"
+      "written to, and check the file again.\n";
+  const std::tuple<const char*, int, std::string> cases[] = {
+      {"exit 3", kZhjegyFailed, "zhjegy stopped unexpectedly (status 3).\n"},
+      {"kill -s TERM $$", kZhjegyFailed,
+       "zhjegy stopped unexpectedly (status 143).\n"},
+      {"kill -s HUP $$", kZhjegyFailed,
+       "zhjegy stopped unexpectedly (status 129).\n"},
+      {"echo '1: 1 db'; exec >&-; echo 'Eredmeny.txt: write error' >&2; "
+       "exit 2",
+       kResultsFailed, status2},
+  };
+  for (const auto& [script, status, words] : cases) {
+    TempDir alone, dir;
+    const fs::path checker = CheckerBesideFakeZhjegy(alone, script);
+    WriteFile(dir / "t1.txt", "A 50\n");
+    RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
+    EXPECT_EQ(r.status, status) << script;
+    // The check's verdict closes the report, however zhjegy ended.
+    const std::string want = Said("Grading with zhjegy in ", dir.path()) +
+                             "\n" + words + kCleanVerdict;
+    ASSERT_GE(r.out.size(), want.size()) << script << r.out;
+    EXPECT_EQ(r.out.substr(r.out.size() - want.size()), want) << script;
+  }
+}
+
+// What a program writes to standard error after it closed its standard
+// output reaches the checker whole.
+TEST(CheckerFaultTest, StandardErrorIsReadAfterStandardOutputCloses) {
+  TempDir alone, dir;
+  CheckerBesideFakeZhjegy(alone,
+                          "echo out; exec >&-; i=0; while [ $i -lt 100 ]; "
+                          "do echo \"error line $i\" >&2; i=$((i+1)); done; "
+                          "exit 2");
+  std::string err;
+  for (int i = 0; i < 100; ++i) err += "error line " + std::to_string(i) + "\n";
+  const ellenor::ChildRun run = ellenor::RunIn(alone / "zhjegy", dir.path());
+  EXPECT_EQ(run.failure, ellenor::RunFailure::kNone);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "out\n");
+  EXPECT_EQ(run.err, err);
+}
+
+// The child that would run zhjegy cannot enter the class's folder (it was
+// taken away, say, after the check): the checker says so, and zhjegy does
+// not run.
+TEST(CheckerFaultTest, FolderThatZhjegyCannotRunInIsNamed) {
+  const fs::path strace = UsableStrace();
+  if (strace.empty()) GTEST_SKIP() << "no usable strace";
+  TempDir dir;
+  WriteFile(dir / "t1.txt", "A 50\n");
+  RunResult r =
+      RunWithFaults(dir.path(), strace, "-e inject=chdir:error=EACCES");
+  EXPECT_EQ(r.status, kZhjegyFailed) << r.out;
+  const std::string want =
+      Said("Grading with zhjegy in ", dir.path()) +
+      "\n"
+      "The checker could not enter the class's folder, so zhjegy did not\n"
+      "run: " +
+      Shown(dir.path()) + "\n" + kCleanVerdict;
+  ASSERT_GE(r.out.size(), want.size()) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - want.size()), want);
+  EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Report.h"
+#include "System.h"
 #include "TestUtil.h"
 #include "Texts.h"
 #include "gtest/gtest.h"
@@ -64,6 +65,28 @@ std::string Described(const Result& r) {
   return s;
 }
 
+// A date of every month, as a spreadsheet writes it in English (10-Feb)
+// and in Hungarian (márc. 10.), the Hungarian both in UTF-8 and in
+// Windows-1250: one line each, from line 1 on.
+std::string DatesOfEveryMonth() {
+  const char* const months[] = {
+      "10-Jan",          "10-Feb",      "10-Mar",           "10-Apr",
+      "10-May",          "10-Jun",      "10-Jul",           "10-Aug",
+      "10-Sep",          "10-Oct",      "10-Nov",           "10-Dec",
+      "jan. 10.",        "febr. 10.",   "m\xc3\xa1rc. 10.", "m\xe1rc. 10.",
+      "\xc3\xa1pr. 10.", "\xe1pr. 10.", "m\xc3\xa1j. 10.",  "m\xe1j. 10.",
+      "j\xc3\xban. 10.", "j\xfan. 10.", "j\xc3\xbal. 10.",  "j\xfal. 10.",
+      "aug. 10.",        "szept. 10.",  "okt. 10.",         "nov. 10.",
+      "dec. 10.",
+  };
+  std::string s;
+  int n = 0;
+  for (const char* month : months) {
+    s += "K" + std::to_string(++n) + " 5 " + month + " 5\n";
+  }
+  return s;
+}
+
 // Exports as Excel, LibreOffice, Google Sheets and Notepad write them, each
 // with the trap it must show.
 const TrapCase kTrapCases[] = {
@@ -110,6 +133,11 @@ const TrapCase kTrapCases[] = {
     // again.
     {"SemicolonInTheCodeThenAWord", "ABC;10 5 hi\n", {{Trap::kSeparator, "1"}}},
     {"CommaSeparated", "A 10,20,30\nB 10, 20\n", {{Trap::kSeparator, "1, 2"}}},
+    // Commas in the code: the line as a CSV of Excel, with a comma as the
+    // list separator, is one word; a comma before the last digit counts.
+    {"CommaSeparatedCodes",
+     "ABC123,10,5\nDEF456,-5,10\nG,5\n",
+     {{Trap::kSeparator, "1-3"}}},
     {"SignStandingApart", "A 10 - 5\nB 10 + 5\n", {{Trap::kLoneSign, "1, 2"}}},
     {"NumberBeyond32Bits", "A 10 99999999999 5\n", {{Trap::kTooLarge, "1"}}},
     {"NameSplitAsTheCode",
@@ -133,6 +161,7 @@ const TrapCase kTrapCases[] = {
      "A m\xc3\xa1j. 10. 5\nB 10-May 5\nC 2026.05.10. 5\nD 10/05/2026\n"
      "E 05.10. 3\nF 5. m\xe1j. 2\nG May-10 1\nH 2026.05.10 1\n",
      {{Trap::kDate, "1-8"}}},
+    {"DatesOfEveryMonth", DatesOfEveryMonth(), {{Trap::kDate, "1-29"}}},
     {"NoBreakSpaceInTheCode",
      "ABC123\xc2\xa0"
      "30\t10\t5\n",
@@ -220,12 +249,18 @@ const std::pair<const char*, std::string> kCleanClasses[] = {
      "cs_Anna 10\nNagy_B\xc3\xa9la 20\nT\xc3\xb3th_P\xc3\xa9ter 5\n"
      "Szab\xc3\xb3_\xc3\x89va 7\nVarga_Zolt\xc3\xa1n 8\n"},
     {"TooSmallToHaveAShape", "ABC123 10\nDEF456 20\nGHI789 5\nMax 30\n"},
+    // Four codes of one shape of five: a shape takes five codes at least.
+    {"FourCodesAreTooFewForAShape",
+     "ABC123 10\nDEF456 20\nGHI789 5\nJKL012 7\nMax 30\n"},
     // Five Neptun codes of eight: fewer than two in three.
     {"TooMixedToHaveAShape",
      "ABC123 1\nDEF456 2\nGHI789 3\nJKL012 4\nMNO345 5\n12 5\n13 6\n"
      "kiss.a 7\n"},
     {"NegativeAndSignedPoints", "A -5 20 30\nB +5 10\n"},
     {"CodesAlone", "A\nB\nC 10\n"},
+    // A comma before a letter, or at the end of the code, is part of a
+    // name.
+    {"NamesWithACommaAsCodes", "Kiss,Anna 10\nNagy,Bela 20\nToth, 5\n"},
     {"CrLfLineEnds", "A 10 20\r\nB 30\r\n"},
     {"CrBeforeATrailingBlank", "A 10\r \nB 20\n"},
     // U+10FFE0, whose last byte is A0: a letter, not a no-break space.
@@ -377,6 +412,18 @@ TEST(CheckerTest, FileBytesAreShownSafely) {
       {"10\xc2\xa0"
        "20",
        "10<U+00A0>20"},
+      // The edges of the ranges of such characters: the interlinear
+      // annotation marks U+FFF9 to U+FFFB are hidden; the object mark
+      // U+FFFC and the replacement character U+FFFD show as they are.
+      {"\xef\xbf\xb8\xef\xbf\xb9\xef\xbf\xbb\xef\xbf\xbc\xef\xbf\xbd",
+       "\xef\xbf\xb8<U+FFF9><U+FFFB>\xef\xbf\xbc\xef\xbf\xbd"},
+      {"\xe1\xbf\xbf\xe2\x80\x80\xe2\x80\x8f\xe2\x80\x90",
+       "\xe1\xbf\xbf<U+2000><U+200F>\xe2\x80\x90"},
+      {"\xe2\x80\xa7\xe2\x80\xa8\xe2\x80\xaf\xe2\x80\xb0",
+       "\xe2\x80\xa7<U+2028><U+202F>\xe2\x80\xb0"},
+      {"\xe2\x81\x9e\xe2\x81\x9f\xe2\x81\xaf\xe2\x81\xb0",
+       "\xe2\x81\x9e<U+205F><U+206F>\xe2\x81\xb0"},
+      {"\xe1\xa0\x8e\xe3\x80\x80\xe3\x80\x81", "<U+180E><U+3000>\xe3\x80\x81"},
   };
   for (const auto& [bytes, shown] : cases) {
     EXPECT_EQ(ellenor::Visible(bytes, Unchanged), shown)
@@ -681,4 +728,44 @@ TEST(CheckerTest, LongListsOfLinesWrapWithinTheWindow) {
           "       109, 111, 113, 115, 117, 119\n"),
       std::string::npos)
       << text;
+}
+
+// A line of the list may be 78 characters long with its comma, and no
+// more: the item that would make it 79 starts the next line.
+TEST(CheckerTest, ListsOfLinesWrapAtTheir78thColumn) {
+  std::vector<ellenor::LineRange> lines;
+  for (uint64_t line = 100; line <= 124; line += 2)
+    lines.push_back({line, line});
+  const std::string first_row =
+      "Lines: 100, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 122, 124,";
+  const auto warnings = [](std::vector<ellenor::LineRange> lines) {
+    Result r;
+    r.findings.push_back(Finding{
+        Trap::kDecimal, static_cast<uint64_t>(lines.size()), lines, {}});
+    return ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
+  };
+  std::vector<ellenor::LineRange> fits = lines;
+  fits.push_back({10000, 10000});
+  fits.push_back({10002, 10002});
+  EXPECT_NE(warnings(fits).find("\n" + first_row + " 10000,\n       10002\n"),
+            std::string::npos)
+      << warnings(fits);
+  std::vector<ellenor::LineRange> longer = lines;
+  longer.push_back({100000, 100000});
+  EXPECT_NE(warnings(longer).find("\n" + first_row + "\n       100000\n"),
+            std::string::npos)
+      << warnings(longer);
+}
+
+// A name ends in .txt.txt, in any letter case, or it does not; a name
+// shorter than that ending is simply not one of them.
+TEST(CheckerTest, TxtTxtIsToldByTheEndOfTheName) {
+  const std::pair<const char*, bool> cases[] = {
+      {"t1.txt.txt", true}, {"T1.TXT.Txt", true},      {".txt.txt", true},
+      {"x.txt", false},     {"t12.txt", false},        {"txt.txt", false},
+      {"t1.txt", false},    {"t1.txt.txt.bak", false}, {"", false},
+  };
+  for (const auto& [name, txt_txt] : cases) {
+    EXPECT_EQ(ellenor::NamedTxtTxt(fs::path("folder") / name), txt_txt) << name;
+  }
 }
