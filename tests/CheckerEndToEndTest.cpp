@@ -317,6 +317,40 @@ TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
 
+// A zhjegy that writes more to standard error than a pipe holds, before
+// it grades, is waited for and reported as any other: the checker reads
+// both of its pipes at once.
+TEST(CheckerEndToEndTest, ZhjegyThatFillsStandardErrorIsReportedAsAnyOther) {
+#ifndef _WIN32
+  GTEST_SKIP() << "the checker on POSIX systems reads zhjegy's standard "
+                  "error after its standard output";
+#endif
+  SKIP_UNLESS_ENGLISH();
+  TempDir programs, dir;
+  const fs::path checker = programs / CheckerPath().filename().string();
+  fs::copy_file(CheckerPath(), checker);
+  fs::copy_file(zhjegy_test::LoudZhjegyPath(),
+                programs / ellenor::ZhjegyFileName());
+  WriteFile(dir / "t1.txt", "ABC123 10 5 8\r\nDEF456 20 20 9\r\n");
+  RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
+  EXPECT_EQ(r.status, kClean);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"ABC123\t2", "DEF456\t4"}));
+  EXPECT_EQ(LastLines(WithoutCr(r.out), 12),
+            "Grading with zhjegy in " + Shown(dir.path()) + "\n" +
+                ShownSummary({0, 1, 0, 1, 0}) +
+                "Students graded: 2.\n"
+                "Results: " +
+                Shown(dir / "Eredmeny.txt") +
+                "\n"
+                "zhjegy's status: 0, it ran to the end. (That says "
+                "nothing about the\n"
+                "points: the warnings above do.)\n"
+                "\n"
+                "No warnings: every line is a student, with a code "
+                "and whole points.\n");
+}
+
 TEST(CheckerEndToEndTest, MoreThanOneFileAsksForOneAtATime) {
   SKIP_UNLESS_ENGLISH();
   TempDir dir;
