@@ -124,8 +124,8 @@ std::wstring FullPath(const std::wstring& name) {
 
 // `full` without its \\?\ where the plain path names the same file:
 // \\?\C:\dir becomes C:\dir, and \\?\UNC\server\share\dir becomes
-// \\server\share\dir. The C library's file calls, which std::filesystem
-// uses, take no "?" in a path. A path that Windows would read otherwise
+// \\server\share\dir: msvcrt's stat, under std::filesystem, takes no "?"
+// in a path. A path that Windows would read otherwise
 // without the \\?\ (a name ending in a dot or a blank, a device name
 // such as nul.txt, too long a path) stays as it is.
 std::wstring Plain(const std::wstring& full) {

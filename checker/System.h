@@ -28,8 +28,12 @@ std::filesystem::path OwnPath(const std::filesystem::path& argv0);
 
 /// The path the system opens for `file`: absolute, and on POSIX systems
 /// with every link and every ".." resolved as the system resolves them
-/// (the file itself need not exist). Windows resolves ".." by the letters
-/// of the path, and so does this there.
+/// (the file itself need not exist). On Windows, Windows itself makes it
+/// absolute (GetFullPathNameW), ".." resolved by the letters of the path:
+/// a share's path keeps its form (\\server\share\...), and a \\?\ path
+/// is given without its \\?\ where the plain path names the same file
+/// (C:\dir, \\server\share\dir), for msvcrt's stat takes no "?" in a
+/// path; else it is kept whole.
 std::filesystem::path SystemPath(const std::filesystem::path& file);
 
 /// True when `file` is named t1.txt: on Windows in any letter case, as its
@@ -73,9 +77,10 @@ struct ChildRun {
 /// to end. It gets three handles and no other: the null device as its
 /// standard input, and a pipe each for its standard output and error. The
 /// program's path is taken as it is: no shell and no search of PATH is
-/// involved.
-/// REQUIRES: the program writes no more than a few kilobytes to standard
-/// error (zhjegy writes one line at most).
+/// involved. On Windows `dir` may be a share's folder, and the program may
+/// write any amount to either pipe: both are read at once.
+/// REQUIRES: on other systems, the program writes no more than a few
+/// kilobytes to standard error (zhjegy writes one line at most).
 ChildRun RunIn(const std::filesystem::path& program,
                const std::filesystem::path& dir);
 
