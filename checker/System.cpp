@@ -244,6 +244,16 @@ Decoder AnsiDecoder(bool /*hungarian*/) { return FromAnsi; }
 
 ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   ChildRun run;
+  // What the start needs is made first: while the thread below reads into
+  // `err`, nothing may throw.
+  // The program is named by its full path, so Windows searches no folder
+  // for it; a path on Windows holds no quote, so quoting it is enough.
+  std::wstring cmd = L"\"" + program.wstring() + L"\"";
+  const std::wstring home = CurrentFolder();
+  SIZE_T size = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+  std::vector<char> list_buf(size);
+  auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_buf.data());
   // The ends that the child writes to, and its empty input, can be
   // inherited; the list below hands over these three and no other.
   SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
@@ -268,10 +278,6 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   }
   HANDLE nul = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ, &sa,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  SIZE_T size = 0;
-  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-  std::vector<char> list_buf(size);
-  auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_buf.data());
   HANDLE inherited[] = {out_w, err_w, nul};
   const bool listed = nul != INVALID_HANDLE_VALUE &&
                       SetHandleInformation(out_r, HANDLE_FLAG_INHERIT, 0) &&
@@ -291,16 +297,11 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
       si.StartupInfo.hStdOutput = out_w;
       si.StartupInfo.hStdError = err_w;
       si.lpAttributeList = list;
-      // The program is named by its full path, so Windows searches no
-      // folder for it; a path on Windows holds no quote, so quoting it is
-      // enough.
-      std::wstring cmd = L"\"" + program.wstring() + L"\"";
       // The program starts in the checker's current folder, which the
       // checker enters for it and leaves again. Windows enters a share's
       // folder (\\server\share\...) so, and Wine too, which takes none
       // as the folder named to CreateProcessW. Nothing else runs in the
       // checker meanwhile: the other thread only reads its pipe.
-      const std::wstring home = CurrentFolder();
       if (SetCurrentDirectoryW(dir.c_str())) {
         ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr, TRUE,
                             EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
@@ -317,7 +318,6 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   CloseAll({out_w, err_w, nul});
   if (ok) {
     ReadAll(out);
-    run.out = WithoutCr(out.text);
     DWORD code = 0;
     if (WaitForSingleObject(pi.hProcess, INFINITE) == WAIT_OBJECT_0 &&
         GetExitCodeProcess(pi.hProcess, &code) && code != STILL_ACTIVE) {
@@ -331,6 +331,7 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   WaitForSingleObject(drain, INFINITE);
   CloseAll({drain, out_r, err_r});
   if (out.out_of_memory || err.out_of_memory) throw std::bad_alloc();
+  run.out = WithoutCr(std::move(out.text));
   run.err = WithoutCr(std::move(err.text));
   return run;
 }
