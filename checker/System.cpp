@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -128,11 +130,54 @@ fs::path OwnPath(const fs::path& /*argv0*/) {
   }
 }
 
+namespace {
+
+// `name` made absolute by Windows itself, as its file calls take it: a
+// share's path (\\server\share\...) and a \\?\ path keep their form.
+// Empty when Windows takes no such name.
+std::wstring FullPath(const std::wstring& name) {
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    // The length without the closing null, or, when the buffer is too
+    // small, the size it needs.
+    const DWORD n = GetFullPathNameW(
+        name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (n == 0) return {};
+    if (n < full.size()) {
+      full.resize(n);
+      return full;
+    }
+    full.resize(n);
+  }
+}
+
+// `full` without its \\?\ where the plain path names the same file:
+// \\?\C:\dir becomes C:\dir, and \\?\UNC\server\share\dir becomes
+// \\server\share\dir: msvcrt's stat, under std::filesystem, takes no "?"
+// in a path. A path that Windows would read otherwise
+// without the \\?\ (a name ending in a dot or a blank, a device name
+// such as nul.txt, too long a path) stays as it is.
+std::wstring Plain(const std::wstring& full) {
+  const std::wstring prefix = L"\\\\?\\";
+  if (full.compare(0, prefix.size(), prefix) != 0) return full;
+  std::wstring plain = full.substr(prefix.size());
+  const std::wstring unc = L"UNC\\";
+  if (plain.size() > unc.size() &&
+      CompareStringOrdinal(plain.c_str(), static_cast<int>(unc.size()),
+                           unc.c_str(), static_cast<int>(unc.size()),
+                           TRUE) == CSTR_EQUAL) {
+    plain = L"\\" + plain.substr(unc.size() - 1);
+  } else if (plain.size() < 3 || plain[1] != L':' || plain[2] != L'\\') {
+    return full;  // A volume's name or a device: no plain form.
+  }
+  return plain.size() < MAX_PATH && FullPath(plain) == plain ? plain : full;
+}
+
+}  // namespace
+
 fs::path SystemPath(const fs::path& file) {
-  std::error_code ec;
-  fs::path full = fs::absolute(file, ec);
-  if (ec) full = file;
-  return full.lexically_normal();
+  const std::wstring full = FullPath(file.wstring());
+  return full.empty() ? file : fs::path(Plain(full));
 }
 
 bool UserIsHungarian() {
@@ -173,13 +218,44 @@ std::string FromAnsi(const std::string& bytes) {
   return w.empty() && !bytes.empty() ? bytes : ToUtf8(w);
 }
 
-// Everything that can be read from `h` until its writer closes it.
-std::string ReadAll(HANDLE h) {
-  std::string s;
+// What is read from a pipe until its writer closes it.
+struct Drained {
+  HANDLE pipe = nullptr;
+  std::string text;
+  // The text did not fit in memory. The pipe was read to its end all the
+  // same, so that the writer never waits on it.
+  bool out_of_memory = false;
+};
+
+// Reads `d`'s pipe to its end, into its text.
+void ReadAll(Drained& d) {
   char buf[4096];
   DWORD n = 0;
-  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n > 0) s.append(buf, n);
-  return s;
+  while (ReadFile(d.pipe, buf, sizeof buf, &n, nullptr) && n > 0) {
+    if (d.out_of_memory) continue;
+    try {
+      d.text.append(buf, n);
+    } catch (const std::bad_alloc&) {
+      d.out_of_memory = true;
+      std::string().swap(d.text);
+    }
+  }
+}
+
+// A thread's body that reads a pipe to its end: `arg` is its Drained.
+DWORD WINAPI DrainThread(void* arg) {
+  ReadAll(*static_cast<Drained*>(arg));
+  return 0;
+}
+
+// The current folder; empty when it cannot be told.
+std::wstring CurrentFolder() {
+  // The size with the closing null, then the length without it.
+  std::wstring folder(GetCurrentDirectoryW(0, nullptr), L'\0');
+  const DWORD n =
+      GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+  folder.resize(n < folder.size() ? n : 0);
+  return folder;
 }
 
 // Closes each of `handles` that is open.
@@ -197,13 +273,16 @@ Decoder AnsiDecoder(bool /*hungarian*/) { return FromAnsi; }
 
 ChildRun RunIn(const fs::path& program, const fs::path& dir) {
   ChildRun run;
-  // The folder must be there to run in; Windows would say only that the
-  // program could not be started.
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) {
-    run.failure = RunFailure::kFolder;
-    return run;
-  }
+  // What the start needs is made first: while the thread below reads into
+  // `err`, nothing may throw.
+  // The program is named by its full path, so Windows searches no folder
+  // for it; a path on Windows holds no quote, so quoting it is enough.
+  std::wstring cmd = L"\"" + program.wstring() + L"\"";
+  const std::wstring home = CurrentFolder();
+  SIZE_T size = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+  std::vector<char> list_buf(size);
+  auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_buf.data());
   // The ends that the child writes to, and its empty input, can be
   // inherited; the list below hands over these three and no other.
   SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
@@ -213,12 +292,21 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
     CloseAll({out_r, out_w});
     return run;
   }
+  // Standard error is read by a thread of its own while this one reads
+  // standard output: a program waits when a pipe is full, and would wait
+  // for ever on the one that nobody reads. The thread ends when every
+  // writer of its pipe has closed it, whether the program started or not.
+  Drained out, err;
+  out.pipe = out_r;
+  err.pipe = err_r;
+  HANDLE drain = CreateThread(nullptr, 64 * 1024, DrainThread, &err,
+                              STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  if (drain == nullptr) {
+    CloseAll({out_r, out_w, err_r, err_w});
+    return run;
+  }
   HANDLE nul = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ, &sa,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  SIZE_T size = 0;
-  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
-  std::vector<char> list_buf(size);
-  auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list_buf.data());
   HANDLE inherited[] = {out_w, err_w, nul};
   const bool listed = nul != INVALID_HANDLE_VALUE &&
                       SetHandleInformation(out_r, HANDLE_FLAG_INHERIT, 0) &&
@@ -238,23 +326,27 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
       si.StartupInfo.hStdOutput = out_w;
       si.StartupInfo.hStdError = err_w;
       si.lpAttributeList = list;
-      // The program is named by its full path, so Windows searches no
-      // folder for it; a path on Windows holds no quote, so quoting it is
-      // enough.
-      std::wstring cmd = L"\"" + program.wstring() + L"\"";
-      const std::wstring cwd = dir.wstring();
-      ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr, TRUE,
-                          EXTENDED_STARTUPINFO_PRESENT, nullptr, cwd.c_str(),
-                          &si.StartupInfo, &pi) != 0;
+      // The program starts in the checker's current folder, which the
+      // checker enters for it and leaves again. Windows enters a share's
+      // folder (\\server\share\...) so, and Wine too, which takes none
+      // as the folder named to CreateProcessW. Nothing else runs in the
+      // checker meanwhile: the other thread only reads its pipe.
+      if (SetCurrentDirectoryW(dir.c_str())) {
+        ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr, TRUE,
+                            EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                            &si.StartupInfo, &pi) != 0;
+        SetCurrentDirectoryW(home.c_str());
+      } else {
+        run.failure = RunFailure::kFolder;
+      }
     }
     DeleteProcThreadAttributeList(list);
   }
+  // The child has its own copies of the ends it writes to: once it ends,
+  // the pipes are closed and their reads end.
   CloseAll({out_w, err_w, nul});
   if (ok) {
-    // zhjegy writes little, and to standard error one line at most, which
-    // the pipe holds while standard output is read to its end.
-    run.out = WithoutCr(ReadAll(out_r));
-    run.err = WithoutCr(ReadAll(err_r));
+    ReadAll(out);
     DWORD code = 0;
     if (WaitForSingleObject(pi.hProcess, INFINITE) == WAIT_OBJECT_0 &&
         GetExitCodeProcess(pi.hProcess, &code) && code != STILL_ACTIVE) {
@@ -265,7 +357,11 @@ ChildRun RunIn(const fs::path& program, const fs::path& dir) {
     }
     CloseAll({pi.hThread, pi.hProcess});
   }
-  CloseAll({out_r, err_r});
+  WaitForSingleObject(drain, INFINITE);
+  CloseAll({drain, out_r, err_r});
+  if (out.out_of_memory || err.out_of_memory) throw std::bad_alloc();
+  run.out = WithoutCr(std::move(out.text));
+  run.err = WithoutCr(std::move(err.text));
   return run;
 }
 

@@ -31,8 +31,12 @@ std::filesystem::path OwnPath(const std::filesystem::path& argv0);
 /// with every link of its folders and every ".." resolved as the system
 /// resolves them (the file itself need not exist). A link in the last
 /// place is kept as it is: zhjegy, started in the link's folder, opens the
-/// link, and writes Eredmeny.txt beside it. Windows resolves ".." by the
-/// letters of the path, and so does this there.
+/// link, and writes Eredmeny.txt beside it. On Windows, Windows itself
+/// makes it absolute (GetFullPathNameW), ".." resolved by the letters of
+/// the path: a share's path keeps its form (\\server\share\...), and a
+/// path that starts with \\?\ is given without it where the plain path
+/// names the same file (C:\dir, \\server\share\dir), for msvcrt's stat
+/// takes no "?" in a path; else it is kept whole.
 std::filesystem::path SystemPath(const std::filesystem::path& file);
 
 /// Opens `in` on the file at `file` as Infile::Megnyit() does, but never
@@ -84,7 +88,8 @@ struct ChildRun {
 /// standard input, and a pipe each for its standard output and error,
 /// which are read together, so that the program never waits on a full
 /// pipe whatever it writes to either. The program's path is taken as it
-/// is: no shell and no search of PATH is involved.
+/// is: no shell and no search of PATH is involved. On Windows `dir` may be
+/// a share's folder.
 ChildRun RunIn(const std::filesystem::path& program,
                const std::filesystem::path& dir);
 

@@ -369,6 +369,32 @@ TEST(CheckerEndToEndTest, ZhjegyThatCannotBeStartedIsSaidPlainly) {
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
 
+// A zhjegy that writes more to standard error than a pipe holds, before
+// it grades, is waited for and reported as any other: the checker reads
+// both of its pipes at once.
+TEST(CheckerEndToEndTest, ZhjegyThatFillsStandardErrorIsReportedAsAnyOther) {
+  SKIP_UNLESS_ENGLISH();
+  TempDir programs, dir;
+  const fs::path checker = programs / CheckerPath().filename().string();
+  fs::copy_file(CheckerPath(), checker);
+  fs::copy_file(zhjegy_test::LoudZhjegyPath(),
+                programs / ellenor::ZhjegyFileName());
+  WriteFile(dir / "t1.txt", "ABC123 10 5 8\r\nDEF456 20 20 9\r\n");
+  RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
+  EXPECT_EQ(r.status, kClean);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"ABC123\t2", "DEF456\t4"}));
+  const std::string end =
+      Said("Grading with zhjegy in ", dir.path()) + "\n" +
+      ShownSummary({0, 1, 0, 1, 0}) + "Students graded: 2.\n" +
+      Said("Results: ", dir / "Eredmeny.txt") +
+      "\n"
+      "zhjegy's status: 0, it ran to the end.\n"
+      "\n"
+      "No warnings: every line is a student, with a code and whole points.\n";
+  EXPECT_EQ(EndOf(WithoutCr(r.out), end), end);
+}
+
 TEST(CheckerEndToEndTest, MoreThanOneFileAsksForOneAtATime) {
   SKIP_UNLESS_ENGLISH();
   TempDir dir;

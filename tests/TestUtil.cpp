@@ -99,6 +99,14 @@ fs::path CheckerPath() {
 #endif
 }
 
+fs::path LoudZhjegyPath() {
+#ifdef _WIN32
+  return ProgramPath().parent_path() / "loud_zhjegy.exe";
+#else
+  return ZHJEGY_LOUD_ZHJEGY;
+#endif
+}
+
 #ifdef _WIN32
 
 namespace {
@@ -165,9 +173,19 @@ RunResult RunProgram(const fs::path& program, const fs::path& dir,
     PROCESS_INFORMATION pi{};
     std::wstring cmd = Quote(program.wstring());
     for (const fs::path& a : args) cmd += L" " + Quote(a.wstring());
-    std::wstring cwd = dir.wstring();
-    BOOL ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr,
-                             TRUE, 0, nullptr, cwd.c_str(), &si, &pi);
+    // The program starts in this process's current folder, entered for it
+    // and left again, as the checker starts zhjegy: Wine takes a share's
+    // folder (\\server\share\...) so, and not as the folder named to
+    // CreateProcessW.
+    std::wstring home(GetCurrentDirectoryW(0, nullptr), L'\0');
+    home.resize(
+        GetCurrentDirectoryW(static_cast<DWORD>(home.size()), home.data()));
+    BOOL ok = SetCurrentDirectoryW(dir.c_str());
+    if (ok) {
+      ok = CreateProcessW(program.c_str(), cmd.data(), nullptr, nullptr, TRUE,
+                          0, nullptr, nullptr, &si, &pi);
+      SetCurrentDirectoryW(home.c_str());
+    }
     CloseHandle(out);
     CloseHandle(err);
     if (nul != INVALID_HANDLE_VALUE) CloseHandle(nul);

@@ -80,6 +80,10 @@ std::filesystem::path ProgramPath();
 /// The checker, zhjegy-ellenor, that the build made beside zhjegy.
 std::filesystem::path CheckerPath();
 
+/// zhjegy as the build made it, but writing a megabyte to standard error
+/// before it starts: more than a pipe holds.
+std::filesystem::path LoudZhjegyPath();
+
 /// Runs `program` with `dir` as its working directory and `args` as its
 /// arguments (paths keep every character of their names, on Windows too),
 /// its standard input empty and its output taken. `env` (POSIX only) holds
