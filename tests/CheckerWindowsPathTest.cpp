@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Report.h"
 #include "System.h"
 #include "TestUtil.h"
 #include "gtest/gtest.h"
@@ -36,24 +37,22 @@ const std::vector<std::string> kResults = {"ABC123\t2", "DEF456\t4"};
 // The checker's whole report on kClass, `file` checked and graded in
 // `folder`, both as the report shows them.
 std::string CleanReport(const std::wstring& file, const std::wstring& folder) {
-  const auto text = [](const std::wstring& w) {
-    return ellenor::PathText(fs::path(w));
+  // A path too long for the window breaks between its folders.
+  const auto said = [](const std::string& before, const std::wstring& w) {
+    return ellenor::WrappedAtFolders(before + ellenor::PathText(fs::path(w)));
   };
-  return "Checking " + text(file) + "\n\nGrading with zhjegy in " +
-         text(folder) +
+  return said("Checking ", file) + "\n\n" +
+         said("Grading with zhjegy in ", folder) +
          "\n"
          "  1: 0 db\n"
          "  2: 1 db\n"
          "  3: 0 db\n"
          "  4: 1 db\n"
          "  5: 0 db\n"
-         "Students graded: 2.\n"
-         "Results: " +
-         text(folder + L"\\Eredmeny.txt") +
+         "Students graded: 2.\n" +
+         said("Results: ", folder + L"\\Eredmeny.txt") +
          "\n"
-         "zhjegy's status: 0, it ran to the end. (That says nothing about "
-         "the\n"
-         "points: the warnings above do.)\n"
+         "zhjegy's status: 0, it ran to the end.\n"
          "\n"
          "No warnings: every line is a student, with a code and whole "
          "points.\n";
