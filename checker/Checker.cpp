@@ -669,11 +669,13 @@ Result CheckFile(const fs::path& file) {
   // and lines of whitespace alone hold no student. A failed read there
   // does not touch zhjegy's reading, which has ended.
   if (!s.Vege) ++line;  // The empty line that ended the class.
+  bool unread_part = false;
   while (!s.Vege) {
     if (!x.Read(st, h, s)) {
       Example e;
       e.line = line + 1;
       c.Add(Trap::kUnreadPart, std::move(e));
+      unread_part = true;
       break;
     }
     if (st == abnorm && s.Vege) break;
@@ -683,7 +685,10 @@ Result CheckFile(const fs::path& file) {
   x.Zar();
   // A Ctrl-Z ends the file wherever it stands. Only a regular file can be
   // read a second time; when that read fails, the file is not checked.
-  if (r.regular && !FindAfterCtrlZ(file, c)) {
+  // After a part that could not be read behind the class, already warned
+  // of, the second read fails as the first did, and tells nothing more:
+  // a Ctrl-Z in the class would have ended the first read before it.
+  if (r.regular && !FindAfterCtrlZ(file, c) && !unread_part) {
     r.refusal = Refusal::kReadError;
     return r;
   }

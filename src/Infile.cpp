@@ -91,30 +91,53 @@ constexpr bool kStreamReadsTextMode = false;
 
 constexpr int kCtrlZ = 0x1a;
 
-// Looks at the start of the next line without reading it: true when the
-// data is over there, at the end of the file, at a Ctrl-Z or at an empty
-// line; `empty_line` then tells the last from the others. An empty line is
+// What the start of a line holds, as LineStart() finds it.
+enum class Start {
+  kRecord,     // A line of data.
+  kEnded,      // The stream's end, met before: by the last line, or at a
+               // Ctrl-Z in it.
+  kEmptyLine,  // An empty line: the data ends there.
+  kCtrlZ,      // A Ctrl-Z: the data ends there.
+  kEndOfFile,  // What the stream takes for the end of the file.
+  // A CR, then what the stream takes for the end of the file: a line of
+  // its own, holding no code.
+  kCrAtEndOfFile,
+};
+
+// Looks at the start of the next line without reading it. An empty line is
 // taken, its line end included; a CR that does not end an empty line is
 // taken too, which changes nothing, as it is whitespace before the code
 // (`took_cr` tells it was).
-bool AtEndOfData(std::streambuf& sb, bool& empty_line, bool& took_cr) {
-  empty_line = false;
+Start LineStart(std::streambuf& sb, bool& took_cr) {
   took_cr = false;
   int c = sb.sgetc();
   if (!kStreamReadsTextMode) {
-    if (c == kCtrlZ) return true;
+    if (c == kCtrlZ) return Start::kCtrlZ;
     if (c == '\r') {
       took_cr = true;
       c = sb.snextc();
       // A CR before the end of the file or a Ctrl-Z is a line of its own.
-      if (c != '\n') return false;
+      if (c == kEof) return Start::kCrAtEndOfFile;
+      if (c != '\n') return Start::kRecord;
     }
   }
-  if (c == kEof) return true;
-  if (c != '\n') return false;
+  if (c == kEof) return Start::kEndOfFile;
+  if (c != '\n') return Start::kRecord;
   sb.sbumpc();
-  empty_line = true;
-  return true;
+  return Start::kEmptyLine;
+}
+
+// The size of the file at `fn` in bytes, when it is a regular file, and
+// `none` otherwise: a pipe or a device has no size that tells where its
+// data ends. On Windows the stream stops at a Ctrl-Z itself, so where it
+// stops cannot be held against the size: `none` there too.
+std::uintmax_t RegularFileSize(const std::filesystem::path& fn,
+                               std::uintmax_t none) {
+  if (kStreamReadsTextMode) return none;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fn, ec)) return none;
+  const std::uintmax_t size = std::filesystem::file_size(fn, ec);
+  return ec ? none : size;
 }
 
 // True when `line` starts with a UTF-16 byte-order mark (FF FE or FE FF).
@@ -134,6 +157,9 @@ void Infile::Nyit(std::string fn) {
   if (std::filesystem::is_directory(fn, ec)) Hiba();
   f.open(fn);
   if (f.fail()) Hiba();
+  // The size is taken once the file is open: what the stream reads is at
+  // least what was there then.
+  meret = RegularFileSize(fn, kNoSize);
 }
 
 bool Infile::Megnyit(const std::filesystem::path& fn) {
@@ -141,7 +167,9 @@ bool Infile::Megnyit(const std::filesystem::path& fn) {
   std::error_code ec;
   if (std::filesystem::is_directory(fn, ec)) return false;
   f.open(fn);
-  return !f.fail();
+  if (f.fail()) return false;
+  meret = RegularFileSize(fn, kNoSize);
+  return true;
 }
 
 void Infile::Read(Statusz& sf, Hallg& df) {
@@ -158,6 +186,15 @@ bool Infile::Read(Statusz& sf, Hallg& df, Sor& s) {
   return Olvas<true>(sf, df, &s);
 }
 
+bool Infile::StoppedShort(std::streambuf& sb) const {
+  if (meret == kNoSize) return false;
+  // Where the stream stands in the file: its buffer is used up, as it has
+  // just found nothing more to read. A stream that cannot say is taken
+  // to have failed.
+  const std::streamoff at = sb.pubseekoff(0, std::ios::cur, std::ios::in);
+  return at < 0 || static_cast<std::uintmax_t>(at) < meret;
+}
+
 template <bool kSor>
 bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
   // The buffer that the stream reads from; `>>` and getline use the same.
@@ -171,16 +208,30 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
     if (el) {
       el = false;
       const int c = sb.sgetc();
+      // A first read that fails and is taken for the end of the file is
+      // caught here: a second look would read again, and might get past
+      // it with the byte-order mark unseen.
+      if (c == kEof && StoppedShort(sb)) return false;
       at_mark = c == 0xff || c == 0xfe;
     }
     // `df` is left alone at the end of the data, so the end must be found
     // before anything is read into it. After the last line, or a Ctrl-Z,
     // the stream is at its end and nothing more is read.
-    bool empty_line = false;
-    if (f.eof() || AtEndOfData(sb, empty_line, took_cr)) {
-      sf = abnorm;
-      if constexpr (kSor) s->Vege = !empty_line;
-      return true;
+    const Start start = f.eof() ? Start::kEnded : LineStart(sb, took_cr);
+    if (start != Start::kRecord) {
+      // Where the stream takes a failed read for the end of the file, the
+      // file's size tells (see StoppedShort). An empty line or a Ctrl-Z
+      // ends the data on purpose.
+      if ((start == Start::kEndOfFile || start == Start::kCrAtEndOfFile) &&
+          StoppedShort(sb)) {
+        return false;
+      }
+      if (start != Start::kCrAtEndOfFile) {
+        sf = abnorm;
+        if constexpr (kSor) s->Vege = start != Start::kEmptyLine;
+        return true;
+      }
+      // A CR before the end of the file is a line of its own, read below.
     }
   } catch (const std::ios_base::failure&) {
     // The stream's buffer reports a failed read of the file this way.
@@ -190,8 +241,16 @@ bool Infile::Olvas(Statusz& sf, Hallg& df, Sor* s) {
   // is kept from line to line, and the code is cut out of it at the end.
   std::string& sor = df.Neptun;
   std::getline(f, sor);
-  // A failed read of the file is not the end of the data.
-  if (f.bad()) return false;
+  if (!f.good()) {
+    // A failed read of the file is not the end of the data.
+    if (f.bad()) return false;
+    // The stream found the end of the file in the line. Past a Ctrl-Z
+    // nothing is data; before one, the end may be a failed read.
+    if (sor.find(static_cast<char>(kCtrlZ)) == std::string::npos &&
+        StoppedShort(sb)) {
+      return false;
+    }
+  }
   // A file in UTF-16 holds two bytes a character and is no class list.
   // The mark is looked for in the line read, so that nothing has to be put
   // back into the stream, which a pipe cannot always take.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,9 @@ struct Sor {
 /// file that is still open.
 class Infile {
  public:
-  /// Opens the file `fn` for reading in text mode; reads nothing yet.
+  /// Opens the file `fn` for reading in text mode; reads nothing yet, but
+  /// notes the size of a regular file, by which a failed read is told from
+  /// the end of the file (see Read()).
   /// If it cannot be opened or is a directory, ends the process as Hiba()
   /// does.
   void Nyit(std::string fn);
@@ -79,6 +82,20 @@ class Infile {
   /// The input cannot be read, and the process ends as Hiba() does, when:
   /// - the stream reports a read error, even one that a retry would get
   ///   past; it is not taken for the end of the data;
+  /// - the stream ends before the size that a regular file had when it was
+  ///   opened, with no Ctrl-Z there. Some libraries (libc++, the library of
+  ///   macOS and FreeBSD) take a failed read for the end of the file and
+  ///   report nothing; the size tells. The end of the data on purpose (an
+  ///   empty line, a Ctrl-Z) is no error, whatever stands after it. A file
+  ///   that grows while it is read is read up to where the stream finds
+  ///   its end, and a failed read in the part added after it was opened
+  ///   goes unseen; one that shrinks while it is read is a failed read.
+  ///   A failed read that the C library below such a stream makes again
+  ///   and gets past loses nothing, and leaves no sign to find.
+  ///   A pipe or a device has no size: there, a failed read that the
+  ///   stream does not report looks like the end of the file. On Windows,
+  ///   where the stream itself stops at a Ctrl-Z, the size says nothing,
+  ///   and the library's own report is all there is (MinGW's gives one);
   /// - the file starts with a UTF-16 byte-order mark (FF FE or FE FF):
   ///   it holds two bytes a character and is no class list. This is found
   ///   by the first call, from the first line.
@@ -104,6 +121,18 @@ class Infile {
   bool el = true;  // No line has been read yet: the next is the first.
 
  private:
+  static constexpr std::uintmax_t kNoSize = UINTMAX_MAX;
+
+  // True when the stream, at what it takes for the end of the file, stands
+  // before the size that the file had when it was opened: it took a failed
+  // read for the end. False where the size is not known.
+  // REQUIRES: `sb` is the stream's buffer, and has just reported the end.
+  bool StoppedShort(std::streambuf& sb) const;
+
+  // The size of the file when it was opened, in bytes; kNoSize for a pipe
+  // or a device, before a file is opened, and on Windows.
+  std::uintmax_t meret = kNoSize;
+
   // The one reading step behind both Read()s: fills `s` when kSor is
   // true (`s` is null otherwise). Returns false when the input cannot be
   // read. zhjegy's own Read() is made without a single test for `s`.

@@ -87,11 +87,17 @@ fs::path UsableStrace() {
   return {};
 }
 
-// libc++'s file streams give no sign of a failed read: a read that fails
-// once is made again, and one that keeps failing ends the data as the end
-// of the file does. Neither zhjegy nor the checker can see the fault there.
-[[maybe_unused]] const char* const kLibcxxReads =
-    "libc++'s file streams take a failed read for the end of the file";
+// Which reads of t1.txt fail, as strace's `when` says: every read from the
+// third on (a part of the disk that cannot be read), and the third alone.
+// A read that fails once is made again by the C library below libc++'s
+// stream (glibc's, here) when it had got some bytes before it: all the data
+// comes, and nothing shows the failure. Nothing is lost, and the run is a
+// clean one there: libc++ is held to the failure that loses data.
+#ifdef _LIBCPP_VERSION
+const char* const kFailingReads[] = {"3+"};
+#else
+const char* const kFailingReads[] = {"3+", "3"};
+#endif
 
 // The checker, and the programs it starts, run under strace with the
 // options `faults`, which make calls fail.
@@ -106,13 +112,13 @@ RunResult RunWithFaults(const fs::path& dir, const fs::path& strace,
                            options + " " + faults + " \"$C\"");
 }
 
-// The checker and zhjegy run under strace, every third read of `file`
-// failing with EIO, in each of the two programs.
+// The checker and zhjegy run under strace, the reads of `file` that `when`
+// names failing with EIO, in each of the two programs.
 RunResult RunWithFailingReads(const fs::path& dir, const fs::path& strace,
-                              const fs::path& file) {
+                              const fs::path& file, const std::string& when) {
   return RunWithFaults(
       dir, strace,
-      "-P '" + file.string() + "' -e inject=read:error=EIO:when=3");
+      "-P '" + file.string() + "' -e inject=read:error=EIO:when=" + when);
 }
 
 // A copy of the checker in `folder`, beside a zhjegy that is the shell
@@ -562,55 +568,58 @@ TEST(CheckerFaultTest, OutOfMemoryIsStatus1) {
 // A read that fails part of the way: zhjegy writes the lines it read
 // before the failure, and the checker says how many there are.
 TEST(CheckerFaultTest, PartialReadSaysWhatEredmenyHolds) {
-#ifdef _LIBCPP_VERSION
-  GTEST_SKIP() << kLibcxxReads;
-#endif
   const fs::path strace = UsableStrace();
   if (strace.empty()) GTEST_SKIP() << "no usable strace";
-  TempDir dir;
   std::string bytes;
   for (int i = 0; i < 3000; ++i)
     bytes += "K" + std::to_string(10000 + i) + " 10 20\n";
-  WriteFile(dir / "t1.txt", bytes);
-  RunResult r = RunWithFailingReads(dir.path(), strace, dir / "t1.txt");
-  EXPECT_EQ(r.status, kInputFailed) << r.out;
-  const std::string results = ReadFile(dir / "Eredmeny.txt");
-  const auto lines = std::count(results.begin(), results.end(), '\n');
-  EXPECT_GT(lines, 0);
-  EXPECT_LT(lines, 3000);
-  EXPECT_NE(r.out.find("zhjegy's status: 1, reading t1.txt failed part of "
-                       "the way. Lines of\nEredmeny.txt, written before the "
-                       "failure: " +
-                       std::to_string(lines) +
-                       ". It lacks the rest: do\nnot use it.\n"),
-            std::string::npos)
-      << r.out;
+  for (const char* when : kFailingReads) {
+    TempDir dir;
+    WriteFile(dir / "t1.txt", bytes);
+    RunResult r = RunWithFailingReads(dir.path(), strace, dir / "t1.txt", when);
+    EXPECT_EQ(r.status, kInputFailed) << when << "\n" << r.out;
+    const std::string results = ReadFile(dir / "Eredmeny.txt");
+    const auto lines = std::count(results.begin(), results.end(), '\n');
+    EXPECT_GT(lines, 0) << when;
+    EXPECT_LT(lines, 3000) << when;
+    EXPECT_NE(r.out.find("zhjegy's status: 1, reading t1.txt failed part of "
+                         "the way. Lines of\nEredmeny.txt, written before the "
+                         "failure: " +
+                         std::to_string(lines) +
+                         ". It lacks the rest: do\nnot use it.\n"),
+              std::string::npos)
+        << when << "\n"
+        << r.out;
+  }
 }
 
 // A read that fails after the empty line that ends the class touches
 // nothing zhjegy reads: it grades, and the checker warns of the unread
 // part.
 TEST(CheckerFaultTest, FailedReadAfterTheClassIsAWarning) {
-#ifdef _LIBCPP_VERSION
-  GTEST_SKIP() << kLibcxxReads;
-#endif
   const fs::path strace = UsableStrace();
   if (strace.empty()) GTEST_SKIP() << "no usable strace";
-  TempDir dir;
   std::string bytes = "A 50\n\n";
   // Blanks after the class: no student there, only bytes to read.
   for (int i = 0; i < 5000; ++i) bytes += "     \n";
-  WriteFile(dir / "t1.txt", bytes);
-  RunResult r = RunWithFailingReads(dir.path(), strace, dir / "t1.txt");
-  EXPECT_EQ(r.status, kWarned) << r.out;
-  EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"}));
-  EXPECT_NE(r.out.find("WARNING: a part of the file that could not be read "
-                       "(1 line)\n"),
-            std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("Students graded: 1.\n"), std::string::npos) << r.out;
-  // The part has no line to show, and so none more.
-  EXPECT_EQ(r.out.find("more line"), std::string::npos) << r.out;
+  for (const char* when : kFailingReads) {
+    TempDir dir;
+    WriteFile(dir / "t1.txt", bytes);
+    RunResult r = RunWithFailingReads(dir.path(), strace, dir / "t1.txt", when);
+    EXPECT_EQ(r.status, kWarned) << when << "\n" << r.out;
+    EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5"})) << when;
+    EXPECT_NE(r.out.find("WARNING: a part of the file that could not be read "
+                         "(1 line)\n"),
+              std::string::npos)
+        << when << "\n"
+        << r.out;
+    EXPECT_NE(r.out.find("Students graded: 1.\n"), std::string::npos)
+        << when << "\n"
+        << r.out;
+    // The part has no line to show, and so none more.
+    EXPECT_EQ(r.out.find("more line"), std::string::npos) << when << "\n"
+                                                          << r.out;
+  }
 }
 
 // However zhjegy ends, the checker says it in words: a status that zhjegy

@@ -305,34 +305,32 @@ TEST(EndToEndTest, SummaryThatCannotBeWrittenChangesNothing) {
 #endif
 }
 
-// A close of the result file that fails (a network share that drops the
-// last data, say) comes after the summary: "Hibas fajl" and status 2. The
-// failure is injected by strace into the close of Eredmeny.txt alone.
-// ZHJEGY_REQUIRE_STRACE set in the environment (CI sets it) makes a
-// missing or unusable strace a failure instead of a skip.
-TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the fault is injected by strace, which traces Linux "
-                  "programs, not Windows ones under Wine";
-#else
-  const bool required = std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr;
+#ifndef _WIN32
+// strace, when it is installed and may trace here; empty otherwise, after
+// a failure when ZHJEGY_REQUIRE_STRACE is set in the environment (CI sets
+// it), so that the test that needs it fails instead of skipping.
+fs::path UsableStrace() {
   fs::path strace;
   const std::string missing = zhjegy_test::StraceMissing(strace);
-  if (!missing.empty()) {
-    if (required) FAIL() << missing;
-    GTEST_SKIP() << missing;
+  if (missing.empty()) return strace;
+  if (std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr) {
+    ADD_FAILURE() << missing;
+  } else {
+    GTEST_LOG_(INFO) << missing;
   }
-  TempDir dir;
-  WriteFile(dir / "t1.txt", "A 50\nB 20\nC 30\n");
-  // -P follows the file by its absolute path, to the descriptor it is open
-  // on; only that descriptor's close fails.
-  std::vector<std::string> wrapper = {strace.string(),
-                                      "-o",
-                                      "/dev/null",
-                                      "-P",
-                                      (dir / "Eredmeny.txt").string(),
-                                      "-e",
-                                      "inject=close:error=EIO"};
+  return {};
+}
+
+// The command that runs zhjegy under `strace`, with the fault `inject`
+// (as strace's -e inject= takes it) made in the calls on `file` alone:
+// -P follows the file by its absolute path, to the descriptor it is open
+// on.
+std::vector<std::string> UnderStrace(const fs::path& strace,
+                                     const fs::path& file,
+                                     const std::string& inject) {
+  std::vector<std::string> wrapper = {
+      strace.string(), "-o", "/dev/null",       "-P",
+      file.string(),   "-e", "inject=" + inject};
 #if ZHJEGY_UNDER_ASAN
   // LeakSanitizer cannot work in a traced program.
   const char* asan = std::getenv("ASAN_OPTIONS");
@@ -340,11 +338,83 @@ TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
   wrapper.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") +
                     ":detect_leaks=0");
 #endif
-  RunResult r = RunZhjegy(dir.path(), {}, 0, wrapper);
+  return wrapper;
+}
+#endif
+
+// A close of the result file that fails (a network share that drops the
+// last data, say) comes after the summary: "Hibas fajl" and status 2. The
+// failure is injected by strace into the close of Eredmeny.txt alone.
+TEST(EndToEndTest, FailedCloseOfTheResultsFailsWithStatus2) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the fault is injected by strace, which traces Linux "
+                  "programs, not Windows ones under Wine";
+#else
+  const fs::path strace = UsableStrace();
+  if (strace.empty()) GTEST_SKIP() << "no usable strace";
+  TempDir dir;
+  WriteFile(dir / "t1.txt", "A 50\nB 20\nC 30\n");
+  RunResult r =
+      RunZhjegy(dir.path(), {}, 0,
+                UnderStrace(strace, dir / "Eredmeny.txt", "close:error=EIO"));
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, Summary({0, 1, 1, 0, 1}));
   EXPECT_EQ(r.err, kHibasFajl);
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t2", "C\t3"}));
+#endif
+}
+
+// A read of t1.txt that fails ends the run as an input that cannot be
+// read: "Hibas fajl", status 1, no summary, and in Eredmeny.txt the
+// students read before the failure, none of them cut short. So with every
+// library: libc++'s stream takes the failed read for the end of the file,
+// and stops before the file's size. strace fails the reads of t1.txt: the
+// first, or every one from the fifth on (a part of the disk that cannot be
+// read), or the fifth alone. That last one, libc++ is not held to: the C
+// library below its stream (glibc's, here) makes a read that fails once
+// again, when it had got some bytes before it, and all the data comes with
+// no sign of the failure (see tests/CheckerFaultTest.cpp).
+TEST(EndToEndTest, FailedReadOfTheInputFailsWithHibasFajl) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the fault is injected by strace, which traces Linux "
+                  "programs, not Windows ones under Wine";
+#else
+  const fs::path strace = UsableStrace();
+  if (strace.empty()) GTEST_SKIP() << "no usable strace";
+  std::string input;
+  for (int i = 0; i < 20000; ++i) {
+    input += "K" + std::to_string(100000 + i) + " 10 " +
+             std::to_string(i % 40) + "\n";
+  }
+  // The results of the whole class, read without a fault.
+  TempDir clean;
+  WriteFile(clean / "t1.txt", input);
+  ASSERT_EQ(RunZhjegy(clean.path()).status, 0);
+  const std::string all = ReadFile(clean / "Eredmeny.txt");
+
+#ifdef _LIBCPP_VERSION
+  const char* const failing_reads[] = {"1", "5+"};
+#else
+  const char* const failing_reads[] = {"1", "5+", "5"};
+#endif
+  for (const char* when : failing_reads) {
+    TempDir dir;
+    WriteFile(dir / "t1.txt", input);
+    RunResult r =
+        RunZhjegy(dir.path(), {}, 0,
+                  UnderStrace(strace, dir / "t1.txt",
+                              std::string("read:error=EIO:when=") + when));
+    EXPECT_EQ(r.status, 1) << "read " << when;
+    EXPECT_EQ(r.out, "") << "read " << when;
+    EXPECT_EQ(r.err, kHibasFajl) << "read " << when;
+    // Whole lines of the class's results, and fewer than all of them.
+    const std::string results = ReadFile(dir / "Eredmeny.txt");
+    EXPECT_LT(results.size(), all.size()) << "read " << when;
+    EXPECT_EQ(all.compare(0, results.size(), results), 0) << "read " << when;
+    if (!results.empty()) {
+      EXPECT_EQ(results.back(), '\n') << "read " << when;
+    }
+  }
 #endif
 }
 

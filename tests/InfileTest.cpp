@@ -183,10 +183,13 @@ class FailingBuffer : public std::streambuf {
   std::string data_;
 };
 
-// An Infile that reads through a buffer of the test's.
+// An Infile that reads through a buffer of the test's. With `file` given,
+// the file is opened first, as the program opens it, and its buffer is put
+// aside.
 class InfileOnBuffer : public Infile {
  public:
-  explicit InfileOnBuffer(std::streambuf* sb) {
+  explicit InfileOnBuffer(std::streambuf* sb, const std::string& file = "") {
+    if (!file.empty()) Nyit(file);
     static_cast<std::istream&>(f).rdbuf(sb);
   }
 };
@@ -194,9 +197,11 @@ class InfileOnBuffer : public Infile {
 // For death tests: reads every record through `sb`, reporting each on
 // standard error as soon as it is read ("record A; "), then ends the
 // process with status 0. An input that cannot be read ends it before that,
-// with its own message and status.
-[[noreturn]] void ReadToTheEndAndExit(std::streambuf& sb) {
-  InfileOnBuffer in(&sb);
+// with its own message and status. With `file` given, Infile opens it first
+// (see InfileOnBuffer).
+[[noreturn]] void ReadToTheEndAndExit(std::streambuf& sb,
+                                      const std::string& file = "") {
+  InfileOnBuffer in(&sb, file);
   Hallg h;
   Statusz st = norm;
   // The bound only keeps a broken reader from looping forever.
@@ -321,6 +326,93 @@ TEST(InfileDeathTest, ReadErrorOnceEndsTheRunWithStatus1) {
         testing::ExitedWithCode(1), c.err)
         << "read error at byte " << c.fail_at;
   }
+}
+
+// Hands out the first `stop` bytes of `data` and then reports the end of
+// the file once, as libc++'s file buffer does at a read that fails; a
+// further read goes on with the rest, as the C library below it reads
+// again. Says where it stands, as a file's buffer does.
+class StoppingBuffer : public std::streambuf {
+ public:
+  StoppingBuffer(std::string data, std::size_t stop) : data_(std::move(data)) {
+    setg(data_.data(), data_.data(), data_.data() + stop);
+  }
+
+ protected:
+  int_type underflow() override {
+    char* const end = data_.data() + data_.size();
+    if (!stopped_) {
+      stopped_ = true;
+      return traits_type::eof();
+    }
+    if (egptr() == end) return traits_type::eof();
+    setg(data_.data(), egptr(), end);
+    return traits_type::to_int_type(*gptr());
+  }
+
+  pos_type seekoff(off_type off, std::ios_base::seekdir way,
+                   std::ios_base::openmode) override {
+    if (off != 0 || way != std::ios_base::cur) return pos_type(off_type(-1));
+    return pos_type(gptr() - eback());
+  }
+
+ private:
+  std::string data_;
+  bool stopped_ = false;  // The end has been reported once.
+};
+
+// A stream that takes a failed read for the end of the file, and says
+// nothing (libc++'s does), stops before the file's size: that ends the run
+// as a read error does, in zhjegy's reading and the checker's. An empty
+// line or a Ctrl-Z before that point ends the data on purpose.
+TEST(InfileDeathTest, StreamThatStopsBeforeTheFilesSizeEndsTheRun) {
+#ifdef _WIN32
+  GTEST_SKIP() << "on Windows the stream stops at a Ctrl-Z itself, and only "
+                  "the library can tell a failed read";
+#else
+  struct {
+    const char* name;
+    std::string bytes;  // The file.
+    std::size_t stop;   // Where the stream stops.
+    const char* err;    // What standard error must hold.
+  } const cases[] = {
+      {"AtTheFirstByte", "A 1\n", 0, "^Hibas fajl\n$"},
+      {"AtTheStartOfALine", "A 1\nB 2\nC 3\n", 4, "^record A; Hibas fajl\n$"},
+      {"InsideALine", "A 1\nB 2\nC 3\n", 6, "^record A; Hibas fajl\n$"},
+      {"AfterTheCrOfACrLfLine", "A 1\n\r\nB 2\n", 5,
+       "^record A; Hibas fajl\n$"},
+      // The data is over before the stream stops.
+      {"AfterAnEmptyLine", "A 1\n\nB 2\n", 5, "^record A; $"},
+      {"AfterACtrlZ", "A 1\n\x1a B 2\n", 6, "^record A; $"},
+      {"AfterACtrlZInALine", "A 1\x1a B 2\n", 5, "^record A; $"},
+      {"AtTheSize", "A 1\nB 2", 7, "^record A; record B; $"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string file = (dir / "t1.txt").string();
+    WriteFile(file, c.bytes);
+    const bool fails = std::string(c.err).find("Hibas") != std::string::npos;
+    EXPECT_EXIT(
+        {
+          StoppingBuffer sb(c.bytes, c.stop);
+          ReadToTheEndAndExit(sb, file);
+        },
+        testing::ExitedWithCode(fails ? 1 : 0), c.err)
+        << c.name;
+
+    // The checker's reading fails where zhjegy's does, and says it is no
+    // UTF-16.
+    StoppingBuffer sb(c.bytes, c.stop);
+    InfileOnBuffer in(&sb, file);
+    Hallg h;
+    Sor s;
+    Statusz st = norm;
+    bool read = true;
+    for (int i = 0; i < 10 && read && st == norm; ++i) read = in.Read(st, h, s);
+    EXPECT_EQ(read, !fails) << c.name;
+    EXPECT_FALSE(s.Utf16) << c.name;
+  }
+#endif
 }
 
 }  // namespace
