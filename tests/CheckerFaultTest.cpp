@@ -99,17 +99,18 @@ const char* const kFailingReads[] = {"3+"};
 const char* const kFailingReads[] = {"3+", "3"};
 #endif
 
-// The checker, and the programs it starts, run under strace with the
-// options `faults`, which make calls fail.
+// The checker, and the programs it starts unless `children` is false,
+// run under strace with the options `faults`, which make calls fail.
 RunResult RunWithFaults(const fs::path& dir, const fs::path& strace,
-                        const std::string& faults) {
+                        const std::string& faults, bool children = true) {
   std::string options;
 #if ZHJEGY_UNDER_ASAN
   // LeakSanitizer cannot work in a traced program.
   options = " -E ASAN_OPTIONS=detect_leaks=0";
 #endif
-  return RunShell(dir, "exec '" + strace.string() + "' -f -o /dev/null" +
-                           options + " " + faults + " \"$C\"");
+  return RunShell(dir, "exec '" + strace.string() + "'" +
+                           (children ? " -f" : "") + " -o /dev/null" + options +
+                           " " + faults + " \"$C\"");
 }
 
 // The checker and zhjegy run under strace, the reads of `file` that `when`
@@ -387,11 +388,11 @@ TEST(CheckerFaultTest, EveryFailedReadOfTheCheckIsSaid) {
   int failed = 0;
   for (int n = 1;; ++n) {
     ASSERT_LT(n, 10) << "the checker reads the file more than 9 times";
-    RunResult r = RunShell(
-        dir.path(), "exec '" + strace.string() + "' -o /dev/null -P '" +
-                        (dir / "t1.txt").string() +
-                        "' -e inject=read:error=EIO:when=" + std::to_string(n) +
-                        " \"$C\"");
+    RunResult r = RunWithFaults(
+        dir.path(), strace,
+        "-P '" + (dir / "t1.txt").string() +
+            "' -e inject=read:error=EIO:when=" + std::to_string(n),
+        /*children=*/false);
     // Past the last read, nothing fails: the students after the Ctrl-Z are
     // named.
     if (r.status == kWarned) {
