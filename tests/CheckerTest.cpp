@@ -119,7 +119,7 @@ const TrapCase kTrapCases[] = {
     {"TitleRow", "Z\xc3\xa1rthelyi dolgozat\nA 10\n", {{Trap::kWord, "1"}}},
     // Words with a point or a slash in them are no dates.
     {"AbsentAmongThePoints",
-     "A 10 hi\xc3\xa1nyzott\nB 5 n/a 5\nC 1 abs. 2\n",
+     "A 10 hi\xc3\xa1nyzott 5\nB 5 n/a 5\nC 1 abs. 2\n",
      {{Trap::kWord, "1-3"}}},
     {"NameColumnAfterTheCode",
      "ABC123\tKiss Anna\t10\t20\r\nDEF456\tNagy B\xc3\xa9la\t5\t5\r\n"
@@ -144,10 +144,11 @@ const TrapCase kTrapCases[] = {
      "5\nD 1\xe2\x80\x87"
      "000\n",
      {{Trap::kInvisibleSpace, "1-4"}}},
-    // One line, though the space stands in its code and in a point.
+    // One line, though the space stands between its code and a point and
+    // between points.
     {"NoBreakSpacesInTheCodeAndAPoint",
      "A\xc2\xa0"
-     "B 10\xc2\xa0"
+     "30 10\xc2\xa0"
      "20\nC 5\n",
      {{Trap::kInvisibleSpace, "1"}}},
     {"NoBreakSpaceOfWindows1250",
@@ -401,7 +402,7 @@ TEST(CheckerTest, EightBitCodePagesShowTheirLetters) {
 TEST(CheckerTest, LongCodesAreCutWithoutEmptyingThem) {
   const std::string accented = std::string(59, 'a') + "\xc3\xa1" + "bbb";
   const std::string windows1250(70, '\x9a');
-  const Result r = CheckBytes(accented + " 1 x\n" + windows1250 + " 1 x\n");
+  const Result r = CheckBytes(accented + " 1 x 2\n" + windows1250 + " 1 x 2\n");
   ASSERT_EQ(r.findings.size(), 1u);
   ASSERT_EQ(r.findings[0].examples.size(), 2u);
   EXPECT_EQ(r.findings[0].examples[0].code, std::string(59, 'a'));
@@ -470,7 +471,7 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
                     "Sorok: 1-8, 10\n"),
             std::string::npos)
       << hu;
-  EXPECT_NE(hu.find("  1. sor, kód: K1. Pontok: 10; összesen 10, jegy: 1.\n"
+  EXPECT_NE(hu.find("  1. sor, kód: K1, pontok: 10; összesen 10, jegy: 1.\n"
                     "    Itt áll meg: „10,0”; ezt már nem számolja: „,0 5”.\n"),
             std::string::npos)
       << hu;
@@ -485,7 +486,7 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
 TEST(CheckerTest, ReportSaysEachKindOfLine) {
   const Result r = CheckBytes(
       "\xef\xbb\xbf\r\n"
-      "A 1 2 3 4 5 6 7 8 9 x\r\n"
+      "A 1 2 3 4 5 6 7 8 9 x 1\r\n"
       "B y\r\nC z\r\nD w\r\n"
       "\r\nLONGCODE 5\r\n");
   const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
@@ -495,15 +496,15 @@ TEST(CheckerTest, ReportSaysEachKindOfLine) {
            "  Line 7, code LONGCODE: never read.\n",
            "WARNING: a word among the points (4 lines)\nLines: 2-5\n",
            "  Line 2, code A: points 1 2 3 4 5 6 7 8 ... (9); total 45, "
-           "grade 4.\n    Stops at \"x\"; not counted: \"x\".\n",
+           "grade 4.\n    Stops at \"x\"; not counted: \"x 1\".\n",
            "  ... and 1 more line.\n",
        }) {
     EXPECT_NE(en.find(want), std::string::npos) << want << "\n---\n" << en;
   }
   const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
   for (const char* want : {
-           "  1. sor, kód: (nincs: csak egy láthatatlan UTF-8 jelölés). "
-           "Pontok: nincs; összesen 0, jegy: 1.\n",
+           "  1. sor, kód: (nincs: csak egy láthatatlan UTF-8 jelölés), "
+           "pontok: nincs; összesen 0, jegy: 1.\n",
            "  7. sor, kód: LONGCODE. Ezt a sort a zhjegy nem olvassa be.\n",
            "  … és még 1 sor.\n",
        }) {
@@ -541,7 +542,7 @@ TEST(CheckerTest, EachTrapGivesItsOwnMend) {
         "    The last two numbers: \"30 3\".\n"}},
       {"A 10 20 30\nB 20 25 45\n",
        {"  Line 2, code B: points 20 25 45; total 90, grade 5.\n"
-        "    The last number: \"45\".\n"}},
+        "    The total: \"45\".\n"}},
   };
   for (const auto& [bytes, wants] : cases) {
     const std::string en =
