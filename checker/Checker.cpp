@@ -204,14 +204,24 @@ bool IsUtf8(const std::string& s) {
 }
 
 // True when the line `text` is written in code page 852: it is no UTF-8,
-// and a byte A0 stands between letters (Kov\xa0cs).
+// and between letters stands a byte A0 (Kov\xa0cs), or another of the
+// Hungarian letters of code page 852 that Windows-1250 has for no letter:
+// ü 81, é 82, ő 8B, É 90, ö 94, Ö 99, í A1, ó A2, Á B5.
 bool IsMsDosLine(const std::string& text) {
-  const std::size_t a0 = text.find('\xa0');
-  if (a0 == std::string::npos || IsUtf8(text)) return false;
-  for (std::size_t i = a0; i < text.size(); ++i) {
-    if (text[i] == '\xa0' && IsMsDosLetterAt(text, i)) return true;
+  static constexpr std::array<bool, 256> kLetters = [] {
+    std::array<bool, 256> letters{};
+    for (unsigned char c :
+         {0x81, 0x82, 0x8b, 0x90, 0x94, 0x99, 0xa0, 0xa1, 0xa2, 0xb5}) {
+      letters[c] = true;
+    }
+    return letters;
+  }();
+  bool between = false;
+  for (std::size_t i = 1; i + 1 < text.size() && !between; ++i) {
+    between = kLetters[static_cast<unsigned char>(text[i])] &&
+              IsMsDosLetterAt(text, i);
   }
-  return false;
+  return between && !IsUtf8(text);
 }
 
 // An invisible space or character in a token.
@@ -872,7 +882,9 @@ class ColumnCounter {
  public:
   explicit ColumnCounter(int64_t percent_max) : percent_max_(percent_max) {}
 
-  void Add(uint64_t line, const Hallg& h) {
+  // `percent_sign` tells that a % follows the last point: the line is
+  // warned of as a percentage already.
+  void Add(uint64_t line, const Hallg& h, bool percent_sign) {
     const std::vector<int32_t>& p = h.Pontok;
     const std::size_t n = p.size();
     if (n < 3) return;
@@ -912,7 +924,8 @@ class ColumnCounter {
       grades_ |= 1u << last;
       Note(grade_, line, example(last));
     }
-    if (percent_max_ > 0 && IsPercentOf(last, before_last, percent_max_)) {
+    if (percent_max_ > 0 && !percent_sign &&
+        IsPercentOf(last, before_last, percent_max_)) {
       Note(percent_, line, example(last));
     }
   }
@@ -1064,21 +1077,29 @@ struct Checks {
   std::vector<Cell> cells;  // The cells of the line being checked.
 };
 
-// True when `code`, and the token after it in `text` (at `next`), are one
-// code split by a blank: the halves of an identifier of the class's
-// digits, or the parts of one cell of digits. Then `shown` holds them.
+// True when `code`, and the token after it in `text`, are one code split
+// by a blank: the halves of an identifier of the class's digits, the parts
+// of one cell of digits, or the halves of a code of the class's shape.
+// Then `shown` holds them.
 bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
                  const Checks& k, std::string& shown) {
-  if (SkipDigits(code, 0) != code.size()) return false;
   const std::size_t next = NextTokenAt(text, s.Kod);
   if (next >= text.size()) return false;
   const std::string second = TokenAt(text, next);
   if (SkipDigits(second, 0) != second.size()) return false;
   const std::size_t tab = text.find('\t', s.Kod);
   const bool same_cell = tab != std::string::npos && next < tab;
-  const bool halves = k.roles.id_digits > code.size() &&
-                      code.size() + second.size() == k.roles.id_digits;
-  if (!same_cell && !halves) return false;
+  const unsigned shape = k.roles.shape;
+  if (SkipDigits(code, 0) != code.size()) {
+    // A code of the class's shape only when its halves are joined: XYZ 123.
+    if (shape == 0 || (ShapesOf(code) & shape) != 0 ||
+        (ShapesOf(code + second) & shape) == 0)
+      return false;
+  } else {
+    const bool halves = k.roles.id_digits > code.size() &&
+                        code.size() + second.size() == k.roles.id_digits;
+    if (!same_cell && !halves) return false;
+  }
   shown = text.substr(s.Kod, next + second.size() - s.Kod);
   return true;
 }
@@ -1242,7 +1263,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   if (!s.Tapadt.empty()) {
     c.Add(Trap::kGlued, line, h, TokenAt(text, s.Tapadt.front()));
   }
-  k.columns.Add(line, h);
+  k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%');
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size()) return;

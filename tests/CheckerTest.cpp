@@ -180,6 +180,29 @@ const TrapCase kTrapCases[] = {
      "kiss.anna 10\nnagyb 20\ntoth_peter2 5\nszabo-eva 7\nvarga 3\n"
      "pontsz\xc3\xa1m 30\n",
      {{Trap::kOddCode, "6"}}},
+    // A real student whose line has another trap is no row of totals.
+    {"StudentWithAnotherTrapIsNoRowOfTotals",
+     NeptunClass(10) + "XY12\t7,5\t10\r\n",
+     {{Trap::kFraction, "11"}}},
+    {"NeptunCodeTypedWithABlank",
+     NeptunClass(10) + "XYZ 123\t7\t10\r\n",
+     {{Trap::kSplitCode, "11"}}},
+    {"DatesThatExcelWrites",
+     "A 2025. 10. 05. 5\nB 2025.10.05. 5\nC m\xc3\xa1j. 10. 5\nD m\xc3\xa1j.10 "
+     "5\n"
+     "E 10-m\xc3\xa1j 5\nF 10-May-2025 5\nG 5/10/2025 5\n",
+     {{Trap::kDate, "1-7"}}},
+    {"AnyUnicodeSpaceJoiningPoints",
+     "A 10\xe2\x80\x89"
+     "20\nB 10\xe2\x80\x8a"
+     "20\nC 10\xe1\x9a\x80"
+     "20\nD\xe2\x80\x83"
+     "10 5\n",
+     {{Trap::kInvisibleSpace, "1-4"}}},
+    {"RowsOfSumsWhateverTheirCode",
+     "Kiss_Anna 10 20 5\nNagy_Bela 5 5 5\nToth_Peter 20 20 1\n"
+     "Szabo_Eva 1 2 3\nAnna_Kiss 36 47 14\n",
+     {{Trap::kSummaryRow, "5"}}},
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kOddCode, "1"}}},
@@ -247,6 +270,28 @@ const std::pair<const char*, std::string> kCleanClasses[] = {
      "rp\xe1"
      "d 20\n"},
     {"HeaderOfNumbersNotOnTheFirstLine", "A 10 20\nB 1 2 3 4\n"},
+    // Moodle's user names: Neptun codes in lower case, some of them
+    // starting with a digit.
+    {"LowerCaseNeptunCodes",
+     "1abc23\t10\t20\r\n2def45\t5\t5\r\nqd6xns\t7\t8\r\n7kl9mm\t20\t1\r\n"
+     "zz1234\t3\t3\r\n9xy8zz\t4\t4\r\n"},
+    {"AFewCodesInLowerCaseAmongCapitals",
+     NeptunClass(10) + "abc999\t5\t5\r\nqd6xns\t7\t7\r\n"},
+    {"ElevenDigitIdentifiers",
+     "72345678901\t10\t20\r\n72345678902\t5\t5\r\n72345678903\t7\t8\r\n"
+     "72345678904\t20\t1\r\n72345678905\t3\t3\r\n72345678906\t4\t4\r\n"},
+    {"EmailAddresses",
+     "kiss.anna@iskola.hu 10 20\nnagy.bela@iskola.hu 5 5\n"
+     "toth.peter@iskola.hu 7 8\nszabo.eva@iskola.hu 20 1\n"
+     "varga.zoltan@iskola.hu 3 3\n"},
+    {"PenaltiesOfEveryStudent",
+     "ABC123\t10\t-5\t20\r\nDEF456\t5\t-2\t5\r\nGHI789\t20\t0\t20\r\n"
+     "JKL012\t12\t-1\t3\r\nMNO345\t15\t-3\t7\r\n"},
+    // zhjegy ignores what follows the points: names, or a note.
+    {"NamesAfterTheLastPoint",
+     "ABC123\t10\t20\tKiss Anna\r\nDEF456\t5\t5\tNagy B\xc3\xa9la\r\n"
+     "GHI789\t7\t8\tT\xc3\xb3th\xe2\x80\x89P\xc3\xa9ter\r\n"},
+    {"WordAtTheEndOfALine", "ABC123 10 20 hi\xc3\xa1nyzott\nDEF456 5 5\n"},
     {"EmptyFile", ""},
 };
 
