@@ -273,8 +273,8 @@ const std::pair<const char*, std::string> kCleanClasses[] = {
     // Moodle's user names: Neptun codes in lower case, some of them
     // starting with a digit.
     {"LowerCaseNeptunCodes",
-     "1abc23\t10\t20\r\n2def45\t5\t5\r\nqd6xns\t7\t8\r\n7kl9mm\t20\t1\r\n"
-     "zz1234\t3\t3\r\n9xy8zz\t4\t4\r\n"},
+     "abc123\t10\t20\r\ndef456\t5\t5\r\nqd6xns\t7\t8\r\nkl9mmx\t20\t1\r\n"
+     "zz1234\t3\t3\r\n1abc23\t4\t4\r\n2def45\t6\t6\r\n"},
     {"AFewCodesInLowerCaseAmongCapitals",
      NeptunClass(10) + "abc999\t5\t5\r\nqd6xns\t7\t7\r\n"},
     {"ElevenDigitIdentifiers",
