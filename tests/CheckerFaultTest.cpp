@@ -312,12 +312,17 @@ TEST(CheckerFaultTest, EveryFailedReadOfTheCheckIsSaid) {
   TempDir dir;
   // Students after a Ctrl-Z: the file is read twice.
   WriteFile(dir / "t1.txt", "A 50\x1a\nB 40\n");
+  std::string options;
+#if ZHJEGY_UNDER_ASAN
+  // LeakSanitizer cannot work in a traced program.
+  options = " -E ASAN_OPTIONS=detect_leaks=0";
+#endif
   int failed = 0;
   for (int n = 1;; ++n) {
     ASSERT_LT(n, 10) << "the checker reads the file more than 9 times";
     RunResult r = RunShell(
-        dir.path(), "exec '" + strace.string() + "' -o /dev/null -P '" +
-                        (dir / "t1.txt").string() +
+        dir.path(), "exec '" + strace.string() + "' -o /dev/null" + options +
+                        " -P '" + (dir / "t1.txt").string() +
                         "' -e inject=read:error=EIO:when=" + std::to_string(n) +
                         " \"$C\"");
     // Past the last read, nothing fails: the students after the Ctrl-Z are
