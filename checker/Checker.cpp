@@ -1083,6 +1083,12 @@ struct Checks {
 // Then `shown` holds them.
 bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
                  const Checks& k, std::string& shown) {
+  // Most lines hold a code of the class's shape, and no blank in a cell.
+  const bool digits = SkipDigits(code, 0) == code.size();
+  if (digits ? k.roles.id_digits <= code.size() &&
+                   text.find('\t') == std::string::npos
+             : k.roles.shape == 0 || (ShapesOf(code) & k.roles.shape) != 0)
+    return false;
   const std::size_t next = NextTokenAt(text, s.Kod);
   if (next >= text.size()) return false;
   const std::string second = TokenAt(text, next);
@@ -1090,11 +1096,9 @@ bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
   const std::size_t tab = text.find('\t', s.Kod);
   const bool same_cell = tab != std::string::npos && next < tab;
   const unsigned shape = k.roles.shape;
-  if (SkipDigits(code, 0) != code.size()) {
+  if (!digits) {
     // A code of the class's shape only when its halves are joined: XYZ 123.
-    if (shape == 0 || (ShapesOf(code) & shape) != 0 ||
-        (ShapesOf(code + second) & shape) == 0)
-      return false;
+    if ((ShapesOf(code + second) & shape) == 0) return false;
   } else {
     const bool halves = k.roles.id_digits > code.size() &&
                         code.size() + second.size() == k.roles.id_digits;
