@@ -645,6 +645,7 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
       &T::bad_option,      &T::help,
       &T::unchecked,       &T::graded_unchecked,
       &T::mismatch,        &T::status1_unread,
+      &T::other_space,
   };
   const auto check = [](const std::string& text) {
     std::size_t width = 0;
