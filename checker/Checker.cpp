@@ -10,7 +10,6 @@
 #include <new>
 #include <string>
 #include <system_error>
-#include <unordered_map>
 #include <utility>
 
 #include "Felsorolo.h"
@@ -83,17 +82,19 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// True when `s` is a Hungarian month as a date format abbreviates it, with
-// its point, in UTF-8 or in Windows-1250: márc., máj.
-bool IsHungarianMonth(const std::string& s) {
-  static const char* const kMonths[] = {
-      "jan.",        "febr.",   "m\xc3\xa1rc.", "m\xe1rc.",
-      "\xc3\xa1pr.", "\xe1pr.", "m\xc3\xa1j.",  "m\xe1j.",
-      "j\xc3\xban.", "j\xfan.", "j\xc3\xbal.",  "j\xfal.",
-      "aug.",        "szept.",  "okt.",         "nov.",
-      "dec."};
-  const std::string lower = Lower(s);
-  for (const char* month : kMonths) {
+// The Hungarian months as a date format abbreviates them, without their
+// point, in UTF-8 and in Windows-1250: márc, máj.
+const char* const kHungarianMonths[] = {
+    "jan",        "febr",   "m\xc3\xa1rc", "m\xe1rc", "\xc3\xa1pr", "\xe1pr",
+    "m\xc3\xa1j", "m\xe1j", "j\xc3\xban",  "j\xfan",  "j\xc3\xbal", "j\xfal",
+    "aug",        "szept",  "okt",         "nov",     "dec"};
+
+// True when `s` is a Hungarian month as a date format abbreviates it,
+// with its point when `point` is true: márc., máj.
+bool IsHungarianMonth(const std::string& s, bool point = true) {
+  if (point && (s.empty() || s.back() != '.')) return false;
+  const std::string lower = Lower(point ? s.substr(0, s.size() - 1) : s);
+  for (const char* month : kHungarianMonths) {
     if (lower == month) return true;
   }
   return false;
@@ -111,14 +112,33 @@ bool IsEnglishMonth(const std::string& s) {
   return false;
 }
 
+// True when `s` is one or two digits, then a point when `point` is true.
+bool IsDayOrMonth(const std::string& s, bool point) {
+  const std::size_t digits = SkipDigits(s, 0);
+  if (digits == 0 || digits > 2) return false;
+  return point ? digits + 1 == s.size() && s.back() == '.' : digits == s.size();
+}
+
 // True when `word`, followed by `next`, is a date as a spreadsheet writes
-// one: máj. 10., 10. máj., 10-May, May-10, 10-May-26, 2026.05.10.,
-// 2026-05-10, 10/05/2026, 05.10.
+// one: máj. 10., máj.10, 10. máj., 10-máj, 2025. 10. 05., 10-May, May-10,
+// 10-May-26, 2026.05.10., 2026-05-10, 10/05/2026, 05.10.
 bool IsDate(const std::string& word, const std::string& next) {
   if (IsHungarianMonth(word)) return true;
   if (word.size() >= 2 && word.back() == '.' &&
       SkipDigits(word, 0) == word.size() - 1 && IsHungarianMonth(next))
     return true;
+  // A year with its point, then the month's: 2025. 10. 05.
+  if (word.size() == 5 && SkipDigits(word, 0) == 4 && word[4] == '.' &&
+      IsDayOrMonth(next, true))
+    return true;
+  // The month glued to its day: máj.10, máj.10.
+  const std::size_t point = word.find('.');
+  if (point != std::string::npos && point + 1 < word.size() &&
+      IsHungarianMonth(word.substr(0, point + 1))) {
+    std::string day = word.substr(point + 1);
+    if (!day.empty() && day.back() == '.') day.pop_back();
+    if (IsDayOrMonth(day, false)) return true;
+  }
   // Split at the separator of the date's parts.
   const std::size_t sep_at = word.find_first_of(".-/");
   if (sep_at == std::string::npos || sep_at == 0) return false;
@@ -138,8 +158,9 @@ bool IsDate(const std::string& word, const std::string& next) {
   for (const std::string& p : parts) {
     if (!p.empty() && p.size() <= 4 && SkipDigits(p, 0) == p.size()) {
       if (p.size() == 4) ++years;
-    } else if (sep != '.' && IsEnglishMonth(p)) {
-      ++months;
+    } else if (sep != '.' &&
+               (IsEnglishMonth(p) || IsHungarianMonth(p, false))) {
+      ++months;  // 10-May, 10-máj
     } else {
       return false;
     }
@@ -158,24 +179,109 @@ bool HasSeparator(const std::string& s) {
          (IsDigit(s[comma + 1]) || IsSign(s[comma + 1]));
 }
 
-// Which of kInvisibleSpaces stands in `token`, as its index plus one; 0
-// when none does. A token that is not UTF-8 comes from a file in an 8-bit
-// code page, where byte A0 is the no-break space.
-std::size_t InvisibleSpace(const std::string& token) {
-  std::size_t found = 0;
+// A letter of a word: ASCII, or a byte of a letter beyond it.
+bool IsLetterByte(char c) {
+  return IsUpper(c) || IsLower(c) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// True when the byte A0 at `i` of `s`, which is no UTF-8, stands between
+// letters: there it is the á of code page 852 (Excel's MS-DOS text), not
+// the no-break space of Windows-1250.
+bool IsMsDosLetterAt(const std::string& s, std::size_t i) {
+  return i > 0 && i + 1 < s.size() && IsLetterByte(s[i - 1]) &&
+         IsLetterByte(s[i + 1]);
+}
+
+// True when `s` is UTF-8 throughout.
+bool IsUtf8(const std::string& s) {
+  uint32_t cp = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = Utf8Length(s, i, cp);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+// True when the line `text` is written in code page 852: it is no UTF-8,
+// and between letters stands a byte A0 (Kov\xa0cs), or another of the
+// Hungarian letters of code page 852 that Windows-1250 has for no letter:
+// ü 81, é 82, ő 8B, É 90, ö 94, Ö 99, í A1, ó A2, Á B5.
+bool IsMsDosLine(const std::string& text) {
+  static constexpr std::array<bool, 256> kLetters = [] {
+    std::array<bool, 256> letters{};
+    for (unsigned char c :
+         {0x81, 0x82, 0x8b, 0x90, 0x94, 0x99, 0xa0, 0xa1, 0xa2, 0xb5}) {
+      letters[c] = true;
+    }
+    return letters;
+  }();
+  bool between = false;
+  for (std::size_t i = 1; i + 1 < text.size() && !between; ++i) {
+    between = kLetters[static_cast<unsigned char>(text[i])] &&
+              IsMsDosLetterAt(text, i);
+  }
+  return between && !IsUtf8(text);
+}
+
+// An invisible space or character in a token.
+struct Hidden {
+  std::size_t at = std::string::npos;        // Where it starts; npos for none.
+  uint32_t cp = 0;                           // Which it is.
+  std::size_t index = kInvisibleSpaceCount;  // Its index in
+                                             // kInvisibleSpaces.
+};
+
+// The first invisible space or character in `token` (IsUnicodeSpace). A
+// token that is not UTF-8 comes from a file in an 8-bit code page, where
+// byte A0 is the no-break space, but where it stands between letters.
+Hidden FindHidden(const std::string& token) {
+  Hidden found;
+  const auto set = [&](std::size_t at, uint32_t cp) {
+    found.at = at;
+    found.cp = cp;
+    for (std::size_t k = 0; k < kInvisibleSpaceCount; ++k) {
+      if (cp == kInvisibleSpaces[k]) found.index = k;
+    }
+    return found;
+  };
   for (std::size_t i = 0; i < token.size();) {
     uint32_t cp = 0;
     const std::size_t n = Utf8Length(token, i, cp);
     if (n == 0) {
-      // Not UTF-8: look for the no-break space of the 8-bit code pages.
-      return token.find('\xa0') != std::string::npos ? 1 : 0;
+      for (std::size_t k = 0; k < token.size(); ++k) {
+        if (token[k] == '\xa0' && !IsMsDosLetterAt(token, k)) {
+          return set(k, 0xa0);
+        }
+      }
+      return Hidden{};
     }
-    for (std::size_t k = 0; k < kInvisibleSpaceCount && found == 0; ++k) {
-      if (cp == kInvisibleSpaces[k]) found = k + 1;
-    }
+    if (IsUnicodeSpace(cp)) return set(i, cp);
     i += n;
   }
   return found;
+}
+
+// `token` cut at its invisible spaces and characters: the parts that a
+// reader of the file sees as words.
+std::vector<std::string> PartsOf(const std::string& token) {
+  std::vector<std::string> parts(1);
+  for (std::size_t i = 0; i < token.size();) {
+    uint32_t cp = 0;
+    std::size_t n = Utf8Length(token, i, cp);
+    const bool hidden = n == 0
+                            ? token[i] == '\xa0' && !IsMsDosLetterAt(token, i)
+                            : IsUnicodeSpace(cp);
+    if (n == 0) n = 1;
+    if (hidden) {
+      if (!parts.back().empty()) parts.emplace_back();
+    } else {
+      parts.back().append(token, i, n);
+    }
+    i += n;
+  }
+  if (parts.size() > 1 && parts.back().empty()) parts.pop_back();
+  return parts;
 }
 
 // The whitespace-separated token of `text` that holds the byte at `pos`.
@@ -338,11 +444,13 @@ class Collector {
   // Notes that line `line`, read as `h`, shows `trap`.
   void Add(Trap trap, uint64_t line, const Hallg& h, std::string word = {},
            std::string rest = {}, uint64_t other_line = 0,
-           std::size_t space = 0) {
+           const Hidden& hidden = Hidden{}) {
+    last_line_ = line;
     Note(At(trap), line, [&] {
       Example e =
           MakeExample(line, h, std::move(word), std::move(rest), other_line);
-      e.space = space;
+      e.space = hidden.index;
+      e.character = hidden.cp;
       return e;
     });
   }
@@ -361,6 +469,9 @@ class Collector {
     f.trap = trap;
     return f;
   }
+
+  // The last line that Add() noted a trap of.
+  uint64_t LastLine() const { return last_line_; }
 
   // The findings, in Trap order, without the traps that no line showed.
   std::vector<Finding> Take() {
@@ -381,144 +492,695 @@ class Collector {
 
  private:
   std::array<Finding, kTrapCount> findings_{};
+  uint64_t last_line_ = 0;
 };
 
-// Counts the lines whose last numbers are a total (and a grade), which a
-// gradebook exported with its total column shows on most of its lines.
-class TotalCounter {
+// The distinct codes of the class, each with the line it first stood on.
+// They are kept close together, for a class of a million students: each
+// code's bytes after its line and its length, both as variable-length
+// numbers, in blocks of 1 MiB; and an open table of 32-bit places of those
+// entries, at most 70% full. A code costs its bytes, 3 to 5 more, and 6 to
+// 12 of the table.
+class CodeSet {
  public:
-  void Add(uint64_t line, const Hallg& h) {
+  // Adds `code`, standing on line `line`. Returns the line of its first
+  // stand when it stood on an earlier line; 0 when it is new.
+  uint64_t Insert(const std::string& code, uint64_t line) {
+    if ((size_ + 1) * 10 > table_.size() * 7) Grow();
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t i = Hash(code.data(), code.size()) & mask;;
+         i = (i + 1) & mask) {
+      if (table_[i] == kFree) {
+        table_[i] = Append(code, line);
+        ++size_;
+        return 0;
+      }
+      uint64_t first = 0;
+      std::size_t n = 0;
+      const char* bytes = Entry(table_[i], first, n);
+      if (n == code.size() && std::memcmp(bytes, code.data(), n) == 0) {
+        return first;
+      }
+    }
+  }
+
+ private:
+  static constexpr uint32_t kFree = 0xffffffff;
+  static constexpr unsigned kBlockBits = 20;
+  static constexpr std::size_t kBlock = std::size_t{1} << kBlockBits;
+
+  static std::size_t Hash(const char* p, std::size_t n) {
+    uint64_t h = 14695981039346656037u;  // FNV-1a
+    for (std::size_t i = 0; i < n; ++i) {
+      h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211u;
+    }
+    return static_cast<std::size_t>(h ^ (h >> 29));
+  }
+
+  static void PutNumber(std::string& out, uint64_t v) {
+    while (v >= 0x80) {
+      out += static_cast<char>((v & 0x7f) | 0x80);
+      v >>= 7;
+    }
+    out += static_cast<char>(v);
+  }
+
+  static uint64_t GetNumber(const char*& p) {
+    uint64_t v = 0;
+    for (unsigned shift = 0;; shift += 7) {
+      const unsigned char b = static_cast<unsigned char>(*p++);
+      v |= uint64_t{b & 0x7fu} << shift;
+      if (b < 0x80) return v;
+    }
+  }
+
+  // The bytes of the entry at `place`, its line in `line`, its length in
+  // `n`.
+  const char* Entry(uint32_t place, uint64_t& line, std::size_t& n) const {
+    const char* p =
+        blocks_[place >> kBlockBits].data() + (place & (kBlock - 1));
+    line = GetNumber(p);
+    n = static_cast<std::size_t>(GetNumber(p));
+    return p;
+  }
+
+  uint32_t Append(const std::string& code, uint64_t line) {
+    scratch_.clear();
+    PutNumber(scratch_, line);
+    PutNumber(scratch_, code.size());
+    scratch_ += code;
+    // An entry larger than a block has a block of its own.
+    if (blocks_.empty() ||
+        blocks_.back().size() + scratch_.size() > blocks_.back().capacity()) {
+      // 4096 blocks are as many as 32 bits can place.
+      if (blocks_.size() >= (std::size_t{1} << (32 - kBlockBits)) - 1) {
+        throw std::bad_alloc();
+      }
+      blocks_.emplace_back();
+      blocks_.back().reserve(std::max(kBlock, scratch_.size()));
+    }
+    std::string& block = blocks_.back();
+    const uint32_t place = static_cast<uint32_t>(
+        ((blocks_.size() - 1) << kBlockBits) | block.size());
+    block += scratch_;
+    return place;
+  }
+
+  void Grow() {
+    std::vector<uint32_t> old(table_.empty() ? 64 : table_.size() * 2, kFree);
+    old.swap(table_);
+    const std::size_t mask = table_.size() - 1;
+    for (uint32_t place : old) {
+      if (place == kFree) continue;
+      uint64_t line = 0;
+      std::size_t n = 0;
+      const char* bytes = Entry(place, line, n);
+      std::size_t i = Hash(bytes, n) & mask;
+      while (table_[i] != kFree) i = (i + 1) & mask;
+      table_[i] = place;
+    }
+  }
+
+  std::vector<std::string> blocks_;
+  std::vector<uint32_t> table_;
+  std::size_t size_ = 0;
+  std::string scratch_;
+};
+
+// The shapes of codes that a class may have. A code may have more than
+// one: ab12cd is a Neptun code and a user name. Letter case never matters.
+enum Shape : unsigned {
+  kDigits = 1,  // Numbers alone: 7, 12, 105, 20231234.
+  kNeptun = 2,  // Six letters and digits: ABC123, 1abc23.
+  kLogin = 4,   // A user name: kiss.anna, nagyb2, toth_p@iskola.hu.
+};
+constexpr unsigned kShapes[] = {kDigits, kNeptun, kLogin};
+
+// The shapes that `code` has; 0 for none (names, words, Átlag, Max.).
+unsigned ShapesOf(const std::string& code) {
+  if (code.empty()) return 0;
+  if (SkipDigits(code, 0) == code.size()) return kDigits;
+  unsigned shapes = 0;
+  bool alnum = true, login = true, lower_or_mark = false;
+  for (char c : code) {
+    const bool letter = IsUpper(c) || IsLower(c);
+    if (!letter && !IsDigit(c)) alnum = false;
+    const bool mark = c == '.' || c == '_' || c == '-' || c == '@';
+    if (!letter && !IsDigit(c) && !mark) login = false;
+    if (IsLower(c) || mark) lower_or_mark = true;
+  }
+  if (alnum && code.size() == 6) shapes |= kNeptun;
+  if (login && lower_or_mark) shapes |= kLogin;
+  return shapes;
+}
+
+// True when `cell` looks like a code of a student: one word of letters and
+// digits both (ABC123, h123456), or an e-mail address.
+bool IsCodeLike(const std::string& cell) {
+  if (cell.size() < 4 || cell.size() > 64) return false;
+  bool letter = false, digit = false;
+  for (char c : cell) {
+    if (IsBlank(c)) return false;
+    letter = letter || IsUpper(c) || IsLower(c);
+    digit = digit || IsDigit(c);
+  }
+  return (letter && digit) || cell.find('@') != std::string::npos;
+}
+
+// True when `cell` is a word: it starts with a letter and is no date.
+bool IsWordCell(const std::string& cell) {
+  return !cell.empty() && IsLetterByte(cell[0]) && !IsDate(cell, {}) &&
+         cell.compare(0, 3, "\xe2\x88\x92") != 0 &&
+         cell.compare(0, 3, "\xe2\x80\x93") != 0;
+}
+
+// A cell of a row as the file separates them: at tabs when the line holds
+// one, else at blanks. Its bytes, from `begin` up to `end` of the line,
+// come without the blanks around them.
+struct Cell {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+void SplitCells(const std::string& text, std::vector<Cell>& cells) {
+  cells.clear();
+  const bool tabs = text.find('\t') != std::string::npos;
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    if (!tabs) {
+      while (i < text.size() && IsBlank(text[i])) ++i;
+      if (i == text.size()) break;
+    }
+    std::size_t end = i;
+    while (end < text.size() &&
+           (tabs ? text[end] != '\t' : !IsBlank(text[end])))
+      ++end;
+    Cell cell{i, end};
+    while (cell.begin < cell.end && IsBlank(text[cell.begin])) ++cell.begin;
+    while (cell.end > cell.begin && IsBlank(text[cell.end - 1])) --cell.end;
+    cells.push_back(cell);
+    i = end + 1;
+  }
+}
+
+// The index of the cell that holds the byte at `pos`; the count of cells
+// when none does.
+std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (pos < cells[i].end ||
+        (i + 1 < cells.size() && pos < cells[i + 1].begin))
+      return i;
+  }
+  return cells.size();
+}
+
+std::string CellText(const std::string& text, const Cell& cell) {
+  return text.substr(cell.begin, cell.end - cell.begin);
+}
+
+// How many columns the table model follows: a class has a few dozen.
+constexpr std::size_t kColumns = 64;
+
+// How many rows from the start of the class the roles of the columns are
+// learnt from: every row of a class of students; the first of a larger
+// file, which is then checked in one pass, a pipe too.
+constexpr std::size_t kHeadRows = 1000;
+
+// A row of the class, kept while the roles of the columns are learnt.
+struct Row {
+  uint64_t line = 0;
+  Hallg h;
+  Sor s;
+};
+
+// What the rows of a class tell of its columns.
+struct Roles {
+  // The columns that hold words on most rows (names, notes), by cell.
+  std::vector<bool> text = std::vector<bool>(kColumns, false);
+  // The column that holds the codes, when it is not the first (whose
+  // cells are then points, mostly); 0 otherwise.
+  std::size_t code_column = 0;
+  // How many digits the class's codes have when nearly every code is a
+  // number of 7 digits or more (an 11-digit identifier); 0 otherwise.
+  std::size_t id_digits = 0;
+  // The shape that nearly every code has; 0 when there is none.
+  unsigned shape = 0;
+  // The maximum of the points, when the last column on nearly every row
+  // is the total of the others as its percentage; 0 otherwise.
+  int64_t percent_max = 0;
+};
+
+// True when the points `p` are 1, 2, 3, ... in order: a header row.
+bool IsTaskNumbers(const std::vector<int32_t>& p) {
+  if (p.size() < 2) return false;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] != static_cast<int32_t>(i + 1)) return false;
+  }
+  return true;
+}
+
+// The code of `h` as the teacher sees it: a byte-order mark before the
+// first line is invisible.
+std::string CodeOf(uint64_t line, const Hallg& h) {
+  if (line == 1 && h.Neptun.compare(0, kBom.size(), kBom) == 0) {
+    return h.Neptun.substr(kBom.size());
+  }
+  return h.Neptun;
+}
+
+// True when the last point `v` of a row is the share of the others, `s`,
+// of the maximum `max`, in percent, as a spreadsheet rounds it.
+bool IsPercentOf(int64_t v, int64_t s, int64_t max) {
+  const int64_t diff = s * 100 - v * max;
+  return v != s && s > 0 && diff < max && diff > -max;
+}
+
+// The maximum of the points when the last number of nearly every row of
+// `rows` is the total of the others as a percentage of it; 0 otherwise.
+int64_t PercentMax(const std::vector<Row>& rows) {
+  std::vector<int64_t> tried;
+  uint64_t eligible = 0;
+  for (const Row& r : rows) {
+    const std::vector<int32_t>& p = r.h.Pontok;
+    if (p.size() < 3) continue;
+    const int64_t v = p.back();
+    const int64_t s = Sum(p, p.size()) - v;
+    if (v < 1 || v > 100 || s <= 0 || s == v) continue;
+    ++eligible;
+    if (tried.size() < 40) {
+      const int64_t m = (s * 100 + v / 2) / v;
+      for (int64_t d = -2; d <= 2; ++d) {
+        if (m + d > 0 && m + d != 100) tried.push_back(m + d);
+      }
+    }
+  }
+  int64_t best = 0;
+  uint64_t best_hits = 0;
+  for (int64_t m : tried) {
+    uint64_t hits = 0;
+    std::vector<int64_t> totals;
+    for (const Row& r : rows) {
+      const std::vector<int32_t>& p = r.h.Pontok;
+      if (p.size() < 3) continue;
+      const int64_t s = Sum(p, p.size()) - p.back();
+      if (!IsPercentOf(p.back(), s, m)) continue;
+      ++hits;
+      if (totals.size() < 3 &&
+          std::find(totals.begin(), totals.end(), s) == totals.end())
+        totals.push_back(s);
+    }
+    // Totals of three values at least: rows alike prove nothing.
+    if (totals.size() >= 3 && hits > best_hits) {
+      best = m;
+      best_hits = hits;
+    }
+  }
+  return best_hits >= 3 && best_hits * 4 >= eligible * 3 ? best : 0;
+}
+
+// The roles of the columns, learnt from the first rows of the class.
+Roles LearnRoles(const std::vector<Row>& rows) {
+  Roles roles;
+  std::vector<uint64_t> present(kColumns), words(kColumns), codes(kColumns),
+      integers(kColumns);
+  std::array<uint64_t, 3> shapes{};
+  std::array<uint64_t, 24> digits{};
+  uint64_t data_rows = 0, code_count = 0;
+  std::vector<Cell> cells;
+  for (const Row& r : rows) {
+    const std::string& text = r.s.Szoveg;
+    if (text.find(';') != std::string::npos ||
+        text.find('\0') != std::string::npos)
+      continue;
+    const std::string code = CodeOf(r.line, r.h);
+    const bool header = r.line == 1 && IsTaskNumbers(r.h.Pontok);
+    if (!code.empty() && !header) {
+      ++code_count;
+      const unsigned mask = ShapesOf(code);
+      for (std::size_t k = 0; k < shapes.size(); ++k) {
+        if (mask & kShapes[k]) ++shapes[k];
+      }
+      if (mask == kDigits && code.size() < digits.size()) ++digits[code.size()];
+    }
+    SplitCells(text, cells);
+    bool data = false;
+    for (std::size_t i = 1; i < cells.size() && !data; ++i) {
+      data = IsInteger(CellText(text, cells[i]));
+    }
+    if (!data || header) continue;  // A title or a header.
+    ++data_rows;
+    for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
+      const std::string cell = CellText(text, cells[i]);
+      if (cell.empty()) continue;
+      ++present[i];
+      if (IsWordCell(cell)) ++words[i];
+      if (IsCodeLike(cell)) ++codes[i];
+      if (IsInteger(cell)) ++integers[i];
+    }
+  }
+  // Two in three cells at least make a column's role.
+  const auto most = [](uint64_t part, uint64_t whole) {
+    return whole > 0 && part * 3 >= whole * 2;
+  };
+  for (std::size_t i = 1; i < kColumns; ++i) {
+    roles.text[i] = most(words[i], present[i]);
+  }
+  if (most(integers[0], present[0])) {
+    for (std::size_t i = 1; i < kColumns; ++i) {
+      if (most(codes[i], present[i]) && most(present[i], data_rows)) {
+        roles.code_column = i;
+        break;
+      }
+    }
+  }
+  for (std::size_t n = 7; n < digits.size(); ++n) {
+    if (most(digits[n], code_count)) roles.id_digits = n;
+  }
+  // A class has a shape when at least five codes have it, and two in three
+  // codes at least.
+  std::size_t best = 0;
+  for (std::size_t k = 1; k < shapes.size(); ++k) {
+    if (shapes[k] > shapes[best]) best = k;
+  }
+  if (shapes[best] >= 5 && most(shapes[best], code_count)) {
+    roles.shape = kShapes[best];
+  }
+  roles.percent_max = PercentMax(rows);
+  return roles;
+}
+
+// The grade of the total `total`, as zhjegy gives it (Felsorolo::Jegy).
+int64_t GradeOf(int64_t total) {
+  const int64_t j = total / 10;
+  return j <= 1 ? 1 : j > 4 ? 5 : j;
+}
+
+// Counts the rows on which one number is the total of the others, or the
+// last is their grade or their percentage: columns that a gradebook
+// exported beside the points.
+class ColumnCounter {
+ public:
+  explicit ColumnCounter(int64_t percent_max) : percent_max_(percent_max) {}
+
+  // `percent_sign` tells that a % follows the last point: the line is
+  // warned of as a percentage already.
+  void Add(uint64_t line, const Hallg& h, bool percent_sign) {
     const std::vector<int32_t>& p = h.Pontok;
     const std::size_t n = p.size();
     if (n < 3) return;
     ++lines_;
-    // One pass over the points: the sum of all but the last two, and from
-    // it the sum of all but the last.
-    const int64_t before_two = Sum(p, n - 2);
-    const int64_t before_last = before_two + p[n - 2];
-    if (before_last > 0 && p[n - 1] == before_last) {
-      Note(total_, line, [&] {
-        return MakeExample(line, h, std::to_string(p[n - 1]), {}, 0);
-      });
+    const int64_t all = Sum(p, n);
+    const int64_t last = p[n - 1];
+    const int64_t before_two = all - last - p[n - 2];
+    const int64_t before_last = all - last;
+    const auto example = [&](int64_t v) {
+      return [&line, &h, v] {
+        return MakeExample(line, h, std::to_string(v), {}, 0);
+      };
+    };
+    if (before_last > 0 && last == before_last) {
+      Note(total_last_, line, example(last));
     }
-    if (n >= 4 && before_two > 0 && p[n - 2] == before_two && p[n - 1] >= 1 &&
-        p[n - 1] <= 5) {
+    if (n >= 4 && before_two > 0 && p[n - 2] == before_two && last >= 1 &&
+        last <= 5) {
       Note(pair_, line, [&] {
         return MakeExample(
-            line, h, std::to_string(p[n - 2]) + " " + std::to_string(p[n - 1]),
-            {}, 0);
+            line, h, std::to_string(p[n - 2]) + " " + std::to_string(last), {},
+            0);
       });
+    }
+    // A total before the last number, with points after it: right after
+    // the code, say.
+    int64_t before = 0;
+    for (std::size_t j = 0; j + 1 < n && j < kColumns; ++j) {
+      const int64_t v = p[j];
+      if (v > 0 && 2 * v == all && all - before - v > 0 &&
+          (j == 0 || before > 0)) {
+        Note(total_at_[j], line, example(v));
+      }
+      before += v;
+    }
+    if (last >= 1 && last <= 5 && GradeOf(before_last) == last) {
+      grades_ |= 1u << last;
+      Note(grade_, line, example(last));
+    }
+    if (percent_max_ > 0 && !percent_sign &&
+        IsPercentOf(last, before_last, percent_max_)) {
+      Note(percent_, line, example(last));
     }
   }
 
-  // Reports the pair, or else the total column, when it holds on more than
-  // half of the lines with three points or more, and on two at least.
+  // Reports the column that holds on most of the lines with three points
+  // or more: a total and a grade, a total alone, a grade, a percentage.
   void Report(Collector& c) {
     if (Holds(pair_)) {
       pair_.trap = Trap::kTotalAndGrade;
       c.Set(std::move(pair_));
-    } else if (Holds(total_)) {
-      total_.trap = Trap::kTotalColumn;
-      c.Set(std::move(total_));
+      return;
+    }
+    Finding* total = Holds(total_last_) ? &total_last_ : nullptr;
+    for (Finding& f : total_at_) {
+      if (total == nullptr && Holds(f)) total = &f;
+    }
+    if (total != nullptr) {
+      total->trap = Trap::kTotalColumn;
+      c.Set(std::move(*total));
+    } else if (HoldsNearly(grade_) && (grades_ & (grades_ - 1)) != 0) {
+      grade_.trap = Trap::kGradeColumn;
+      c.Set(std::move(grade_));
+    } else if (HoldsNearly(percent_)) {
+      percent_.trap = Trap::kPercentColumn;
+      c.Set(std::move(percent_));
     }
   }
 
  private:
+  // More than half of the lines, and two at least.
   bool Holds(const Finding& f) const {
     return f.count >= 2 && f.count * 2 > lines_;
   }
-
-  uint64_t lines_ = 0;  // Lines with three points or more.
-  Finding total_{Trap::kTotalColumn, 0, {}, {}};
-  Finding pair_{Trap::kTotalAndGrade, 0, {}, {}};
-};
-
-// The shapes of codes that a class may have.
-enum class Shape {
-  kDigits,  // Numbers alone: 7, 12, 105, 20231234.
-  kNeptun,  // Six capitals and digits: ABC123.
-  kLogin,   // A user name: kiss.anna, nagyb2, toth_p@iskola.hu.
-  kOther,   // Anything else: names, words, Átlag, Összesen, Max.
-  kCount,
-};
-
-Shape ShapeOf(const std::string& code) {
-  if (SkipDigits(code, 0) == code.size()) return Shape::kDigits;
-  if (code.size() == 6 && std::all_of(code.begin(), code.end(), [](char c) {
-        return IsUpper(c) || IsDigit(c);
-      }))
-    return Shape::kNeptun;
-  if (IsLower(code[0]) && std::all_of(code.begin(), code.end(), [](char c) {
-        return IsLower(c) || IsDigit(c) || c == '.' || c == '_' || c == '-' ||
-               c == '@';
-      }))
-    return Shape::kLogin;
-  return Shape::kOther;
-}
-
-// Finds the codes that are unlike the class's: when nearly every code has
-// one shape, a line whose code has another is likely no student but a row
-// of totals, averages or maximum points.
-class ShapeCounter {
- public:
-  void Add(uint64_t line, const Hallg& h, const std::string& code) {
-    ++codes_;
-    Finding& f = shapes_[static_cast<std::size_t>(ShapeOf(code))];
-    Note(f, line, [&] { return MakeExample(line, h, {}, {}, 0); });
+  // Three in four lines, and three at least: a grade or a percentage
+  // matches a column of points more often by chance than a total does.
+  bool HoldsNearly(const Finding& f) const {
+    return f.count >= 3 && f.count * 4 >= lines_ * 3;
   }
 
-  // A class has a shape when at least kMinCodes codes have it, and two
-  // in three codes at least; a class of another shape, or a smaller or more
-  // mixed one, has none.
-  void Report(Collector& c) {
-    const Finding* most = &shapes_[0];
-    for (const Finding& f : shapes_) {
-      if (f.count > most->count) most = &f;
+  int64_t percent_max_;
+  uint64_t lines_ = 0;   // Lines with three points or more.
+  unsigned grades_ = 0;  // The grades seen in the grade column, as bits.
+  Finding total_last_{Trap::kTotalColumn, 0, {}, {}};
+  Finding pair_{Trap::kTotalAndGrade, 0, {}, {}};
+  Finding grade_{Trap::kGradeColumn, 0, {}, {}};
+  Finding percent_{Trap::kPercentColumn, 0, {}, {}};
+  std::array<Finding, kColumns> total_at_{};
+};
+
+// True when `code` is a word that heads a row of sums, averages or maxima:
+// Max, Max., Átlag, Összesen, Total.
+bool IsSummaryWord(const std::string& code) {
+  static const char* const kWords[] = {"max",
+                                       "maximum",
+                                       "maxim\xc3\xa1lis",
+                                       "min",
+                                       "minimum",
+                                       "\xc3\xa1tlag",
+                                       "\xc3\xb6sszesen",
+                                       "\xc3\xb6sszeg",
+                                       "\xc3\xb6ssz",
+                                       "pontsz\xc3\xa1m",
+                                       "el\xc3\xa9rhet\xc5\x91",
+                                       "sum",
+                                       "total",
+                                       "average",
+                                       "avg",
+                                       "mean",
+                                       "\xe1tlag",
+                                       "\xf6sszesen",
+                                       "points"};
+  std::string word = Lower(code);
+  while (!word.empty() && (word.back() == '.' || word.back() == ':')) {
+    word.pop_back();
+  }
+  // The capitals of Átlag and Összesen, in UTF-8 and in Windows-1250.
+  for (const auto& [upper, lower] :
+       {std::pair<const char*, const char*>{"\xc3\x81", "\xc3\xa1"},
+        {"\xc3\x96", "\xc3\xb6"},
+        {"\xc1", "\xe1"},
+        {"\xd6", "\xf6"}}) {
+    const std::size_t n = std::strlen(upper);
+    if (word.compare(0, n, upper) == 0) word.replace(0, n, lower);
+  }
+  for (const char* w : kWords) {
+    if (word == w) return true;
+  }
+  return false;
+}
+
+// Finds the rows of sums, averages or maxima of the rows above them, by
+// their values: the sums of the students' columns (whatever the code), or
+// their averages on three columns or more, or, under a code such as Max
+// or Átlag, their averages or maxima.
+class SummaryCounter {
+ public:
+  // True when the points `p` of a row with the code `code` sum, average or
+  // top the rows before it; such a row is not added to them.
+  bool Add(const std::vector<int32_t>& p, const std::string& code) {
+    const std::size_t n = std::min(p.size(), kColumns);
+    bool sum = n >= 2 && rows_ >= 2, average = sum, top = sum;
+    bool nonzero = false;
+    for (std::size_t j = 0; j < n && (sum || average || top); ++j) {
+      const Column& c = columns_[j];
+      if (c.count < 2) {
+        sum = average = top = false;
+        break;
+      }
+      sum = sum && p[j] == c.sum;
+      nonzero = nonzero || p[j] != 0;
+      const int64_t truncated = c.sum / static_cast<int64_t>(c.count);
+      const int64_t rounded = (2 * c.sum + static_cast<int64_t>(c.count)) /
+                              (2 * static_cast<int64_t>(c.count));
+      average = average && (p[j] == truncated || p[j] == rounded);
+      top = top && p[j] >= c.max;
     }
-    const std::size_t shape = static_cast<std::size_t>(most - shapes_.data());
-    if (shape == static_cast<std::size_t>(Shape::kOther) ||
-        most->count < kMinCodes || most->count * 3 < codes_ * 2)
-      return;
-    Finding odd{Trap::kOddCode, 0, {}, {}};
-    for (std::size_t s = 0; s < shapes_.size(); ++s) {
-      if (s != shape) Merge(odd, std::move(shapes_[s]));
+    const bool word = IsSummaryWord(code);
+    if ((sum && nonzero) || (average && nonzero && (n >= 3 || word)) ||
+        (top && word)) {
+      return true;
     }
-    if (odd.count > 0) c.Set(std::move(odd));
+    ++rows_;
+    for (std::size_t j = 0; j < n; ++j) {
+      Column& c = columns_[j];
+      c.sum += p[j];
+      c.max = c.count == 0 ? p[j] : std::max(c.max, p[j]);
+      ++c.count;
+    }
+    return false;
   }
 
  private:
-  static constexpr uint64_t kMinCodes = 5;
-  uint64_t codes_ = 0;
-  std::array<Finding, static_cast<std::size_t>(Shape::kCount)> shapes_{};
+  struct Column {
+    int64_t sum = 0;
+    int32_t max = 0;
+    uint64_t count = 0;
+  };
+  std::array<Column, kColumns> columns_{};
+  uint64_t rows_ = 0;
 };
 
+// Everything the checks of the lines share.
+struct Checks {
+  Collector c;
+  CodeSet codes;
+  Roles roles;
+  ColumnCounter columns{0};
+  SummaryCounter summaries;
+  std::vector<Cell> cells;  // The cells of the line being checked.
+};
+
+// True when `code`, and the token after it in `text`, are one code split
+// by a blank: the halves of an identifier of the class's digits, the parts
+// of one cell of digits, or the halves of a code of the class's shape.
+// Then `shown` holds them.
+bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
+                 const Checks& k, std::string& shown) {
+  // Most lines hold a code of the class's shape, and no blank in a cell.
+  const bool digits = SkipDigits(code, 0) == code.size();
+  if (digits ? k.roles.id_digits <= code.size() &&
+                   text.find('\t') == std::string::npos
+             : k.roles.shape == 0 || (ShapesOf(code) & k.roles.shape) != 0)
+    return false;
+  const std::size_t next = NextTokenAt(text, s.Kod);
+  if (next >= text.size()) return false;
+  const std::string second = TokenAt(text, next);
+  if (SkipDigits(second, 0) != second.size()) return false;
+  const std::size_t tab = text.find('\t', s.Kod);
+  const bool same_cell = tab != std::string::npos && next < tab;
+  const unsigned shape = k.roles.shape;
+  if (!digits) {
+    // A code of the class's shape only when its halves are joined: XYZ 123.
+    if ((ShapesOf(code + second) & shape) == 0) return false;
+  } else {
+    const bool halves = k.roles.id_digits > code.size() &&
+                        code.size() + second.size() == k.roles.id_digits;
+    if (!same_cell && !halves) return false;
+  }
+  shown = text.substr(s.Kod, next + second.size() - s.Kod);
+  return true;
+}
+
+// True when the word at `pos` of `text` stands where a number was typed
+// with a minus that is not the keyboard's: − (U+2212), – or — (en and em
+// dash, in UTF-8 or Windows-1250).
+bool IsOtherMinus(const std::string& word) {
+  std::size_t n = 0;
+  if (word.compare(0, 3, "\xe2\x88\x92") == 0 ||
+      word.compare(0, 3, "\xe2\x80\x93") == 0 ||
+      word.compare(0, 3, "\xe2\x80\x94") == 0) {
+    n = 3;
+  } else if (word[0] == '\x96' || word[0] == '\x97') {
+    n = 1;
+  }
+  return n > 0 && n < word.size() && IsDigit(word[n]);
+}
+
+// No trap: the token that stops the points changes no grade.
+constexpr Trap kNoTrap = static_cast<Trap>(kTrapCount);
+
 // The trap that the token `word`, which stopped the reading of points,
-// shows. `h` and `s` are its line as read, `code` its code.
+// shows; kNoTrap for a word, or words, after the last point. `h` and `s`
+// are its line as read, `code` its code.
 Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
-              const std::string& code) {
+              const std::string& code, Checks& k) {
+  const std::string& text = s.Szoveg;
+  const bool follows = IntegerFollows(text, s.Maradek);
+  const Hidden hidden = FindHidden(word);
+  if (hidden.at != std::string::npos) {
+    // It joins a point to what stands before it; in a word, it changes
+    // nothing.
+    const std::vector<std::string> parts = PartsOf(word);
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+      if (IsInteger(parts[i])) return Trap::kInvisibleSpace;
+    }
+    if (IsInteger(parts[0]) || follows) return Trap::kInvisibleSpace;
+    if (!h.Pontok.empty()) return kNoTrap;
+  }
   bool whole = false;
-  if (InvisibleSpace(word) != 0) return Trap::kInvisibleSpace;
   if (word.find(';') != std::string::npos) return Trap::kSeparator;
   if (word[0] == '#') return Trap::kErrorValue;
   if (IsPercent(word)) return Trap::kPercent;
-  if (IsDate(word, NextToken(s.Szoveg, s.Maradek))) return Trap::kDate;
-  if (IsDecimal(word, whole)) return whole ? Trap::kDecimal : Trap::kFraction;
+  if (IsDate(word, NextToken(text, s.Maradek))) return Trap::kDate;
+  if (IsDecimal(word, whole)) {
+    if (!whole) return Trap::kFraction;
+    // A fraction further on the line calls for the fractions' mend.
+    for (std::size_t i = NextTokenAt(text, s.Maradek); i < text.size();
+         i = NextTokenAt(text, i)) {
+      if (IsDecimal(TokenAt(text, i), whole) && !whole) return Trap::kFraction;
+    }
+    return Trap::kDecimal;
+  }
   if (word.find(',') != std::string::npos) return Trap::kSeparator;
   if (word == "+" || word == "-") return Trap::kLoneSign;
+  if (IsOtherMinus(word)) return Trap::kOtherMinus;
   if (IsInteger(word)) return Trap::kTooLarge;
-  // A word right after a code, with points after it: a column of names or
-  // other text between the code and the points.
-  if (h.Pontok.empty() && !code.empty() && !IsNameLike(code) &&
-      IntegerFollows(s.Szoveg, s.Maradek))
-    return Trap::kNameColumn;
+  // Words after the last point, names or notes, change no grade.
+  if (!h.Pontok.empty() && !follows) return kNoTrap;
+  // A word right after a code, in a column of words: a column of names or
+  // other text before the points. A name split in two as the code is a
+  // word.
+  if (h.Pontok.empty() && follows && !code.empty() && !IsNameLike(code)) {
+    SplitCells(text, k.cells);
+    const std::size_t cell = CellAt(k.cells, s.Maradek);
+    if (cell > 0 && cell < kColumns && k.roles.text[cell]) {
+      return Trap::kNameColumn;
+    }
+  }
   return Trap::kWord;
 }
 
 // The checks of one line that zhjegy grades: line `line`, read as `h` and
 // `s`.
-void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Collector& c,
-               std::unordered_map<std::string, uint64_t>& first_line,
-               TotalCounter& totals, ShapeCounter& shapes) {
+void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
+  Collector& c = k.c;
   const std::string& text = s.Szoveg;
   // A file in UTF-16 has a NUL beside every letter, and a file with CRs
   // alone as line ends is one line: the other checks would only repeat it.
@@ -530,55 +1192,94 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Collector& c,
     c.Add(Trap::kCrLineEnds, line, h, {}, Trimmed(text, s.Kod));
     return;
   }
+  if (IsMsDosLine(text)) c.Add(Trap::kMsDosText, line, h);
 
   // A header of task numbers: 1, 2, 3, ... on the first line.
-  bool header = false;
-  if (line == 1 && h.Pontok.size() >= 2) {
-    header = true;
-    for (std::size_t i = 0; i < h.Pontok.size() && header; ++i) {
-      header = h.Pontok[i] == static_cast<int32_t>(i + 1);
-    }
-    if (header) c.Add(Trap::kHeaderNumbers, line, h);
-  }
+  const bool header = line == 1 && IsTaskNumbers(h.Pontok);
+  if (header) c.Add(Trap::kHeaderNumbers, line, h);
 
-  // The code as the teacher sees it: a byte-order mark before the first
-  // line is invisible.
-  std::string code = h.Neptun;
-  if (line == 1 && code.compare(0, kBom.size(), kBom) == 0) {
-    code.erase(0, kBom.size());
+  const std::string code = CodeOf(line, h);
+  // The code stands in another column: every line is graded under a
+  // point, and what stops the points from there on is that code.
+  std::size_t code_at = text.size();
+  if (k.roles.code_column > 0) {
+    SplitCells(text, k.cells);
+    if (k.roles.code_column < k.cells.size()) {
+      const Cell& cell = k.cells[k.roles.code_column];
+      if (IsCodeLike(CellText(text, cell))) code_at = cell.begin;
+    }
   }
   bool separator = false;
   if (code.empty()) {
     c.Add(Trap::kNoCode, line, h);
   } else {
-    if (!header) shapes.Add(line, h, code);
+    if (code_at < text.size()) {
+      c.Add(Trap::kCodeNotFirst, line, h, TokenAt(text, code_at));
+    }
+    std::string split;
     if (s.Kod > 0 && IsInteger(code)) {
       c.Add(Trap::kEmptyFirstCell, line, h, code);
+    } else if (IsSplitCode(text, code, s, k, split)) {
+      c.Add(Trap::kSplitCode, line, h, split);
     }
-    if (const std::size_t space = InvisibleSpace(code)) {
-      c.Add(Trap::kInvisibleSpace, line, h, code, {}, 0, space - 1);
+    const Hidden hidden = FindHidden(code);
+    if (hidden.at != std::string::npos) {
+      // A point joined to the code, or a character inside the code.
+      const std::vector<std::string> parts = PartsOf(code);
+      bool point = false;
+      for (std::size_t i = 1; i < parts.size(); ++i) {
+        point = point || IsInteger(parts[i]);
+      }
+      std::string joined;
+      for (const std::string& part : parts) joined += part;
+      if (k.roles.shape != 0) {
+        point = point && !((ShapesOf(joined) & k.roles.shape) != 0 &&
+                           (ShapesOf(parts[0]) & k.roles.shape) == 0);
+      } else {
+        point = point && !IsZeroWidth(hidden.cp);
+      }
+      c.Add(point ? Trap::kInvisibleSpace : Trap::kHiddenInCode, line, h, code,
+            {}, 0, hidden);
     }
     if (HasSeparator(code)) {
       separator = true;
       c.Add(Trap::kSeparator, line, h, code, Trimmed(text, s.Kod));
     }
-    const auto [it, inserted] = first_line.emplace(code, line);
-    if (!inserted) c.Add(Trap::kDuplicate, line, h, {}, {}, it->second);
+    // A code in another column is no code of the line: the first cells of
+    // many lines are the same points.
+    if (code_at == text.size()) {
+      if (const uint64_t first = k.codes.Insert(code, line)) {
+        c.Add(Trap::kDuplicate, line, h, {}, {}, first);
+      }
+    }
   }
 
   // The points end before the line does: the token that ended them tells
-  // why.
-  if (s.Maradek < text.size() && !separator) {
+  // why. The code in its other column says it already.
+  if (s.Maradek < text.size() && !separator && s.Maradek < code_at) {
     const std::string word = TokenAt(text, s.Maradek);
-    const Trap trap = StopTrap(word, h, s, code);
-    const std::size_t space =
-        trap == Trap::kInvisibleSpace ? InvisibleSpace(word) - 1 : 0;
-    c.Add(trap, line, h, word, Trimmed(text, s.Maradek), 0, space);
+    const Trap trap = StopTrap(word, h, s, code, k);
+    if (trap != kNoTrap) {
+      c.Add(trap, line, h, word, Trimmed(text, s.Maradek), 0,
+            trap == Trap::kInvisibleSpace ? FindHidden(word) : Hidden{});
+    }
   }
   if (!s.Tapadt.empty()) {
     c.Add(Trap::kGlued, line, h, TokenAt(text, s.Tapadt.front()));
   }
-  totals.Add(line, h);
+  k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%');
+  // A row of sums or of a code unlike the class's: a line with another
+  // trap is a student's, whose trap says what to mend.
+  if (header || code.empty() || code_at < text.size()) return;
+  const bool other_trap = c.LastLine() == line;
+  if (!k.summaries.Add(h.Pontok, code) || other_trap) {
+    if (k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0 &&
+        !other_trap) {
+      c.Add(Trap::kOddCode, line, h);
+    }
+    return;
+  }
+  c.Add(Trap::kSummaryRow, line, h);
 }
 
 // The lines after the first Ctrl-Z of the file at `file`, which ends the
@@ -646,14 +1347,25 @@ Result CheckFile(const fs::path& file) {
     return r;
   }
 
-  Collector c;
-  TotalCounter totals;
-  ShapeCounter shapes;
-  std::unordered_map<std::string, uint64_t> first_line;
+  Checks k;
+  Collector& c = k.c;
   Hallg h;
   Sor s;
   Statusz st = norm;
   uint64_t line = 0;
+  // The first rows are kept until the roles of the columns are learnt
+  // from them; then they are checked, and every row after them as it is
+  // read.
+  std::vector<Row> head;
+  bool learnt = false;
+  const auto learn = [&] {
+    k.roles = LearnRoles(head);
+    k.columns = ColumnCounter(k.roles.percent_max);
+    for (const Row& row : head) CheckLine(row.line, row.h, row.s, k);
+    head.clear();
+    head.shrink_to_fit();
+    learnt = true;
+  };
   // The class: every line up to the end of the data.
   for (;;) {
     if (!x.Read(st, h, s)) {
@@ -663,8 +1375,14 @@ Result CheckFile(const fs::path& file) {
     if (st == abnorm) break;
     ++line;
     ++r.students;
-    CheckLine(line, h, s, c, first_line, totals, shapes);
+    if (learnt) {
+      CheckLine(line, h, s, k);
+    } else {
+      head.push_back(Row{line, h, s});
+      if (head.size() == kHeadRows) learn();
+    }
   }
+  if (!learnt) learn();
   // After an empty line: the lines that zhjegy never reads. Empty lines
   // and lines of whitespace alone hold no student. A failed read there
   // does not touch zhjegy's reading, which has ended.
@@ -692,8 +1410,7 @@ Result CheckFile(const fs::path& file) {
     r.refusal = Refusal::kReadError;
     return r;
   }
-  totals.Report(c);
-  shapes.Report(c);
+  k.columns.Report(c);
   r.findings = c.Take();
   return r;
 }

@@ -34,14 +34,21 @@ enum class Trap {
   kAfterEnd,        ///< Students after the empty line that ends the class.
   kAfterCtrlZ,      ///< Students after a Ctrl-Z, which ends the file.
   kUnreadPart,      ///< Reading failed after the end of the class.
+  kMsDosText,       ///< Excel's MS-DOS text: code page 852 (á is A0).
   kHeaderNumbers,   ///< The first line's points are 1, 2, 3, ...
+  kCodeNotFirst,    ///< The code column stands after the first column.
   kTotalAndGrade,   ///< The last two numbers are a total and its grade.
-  kTotalColumn,     ///< The last number is the total of those before it.
+  kTotalColumn,     ///< One number is the total of the others.
+  kGradeColumn,     ///< The last number is the grade of the others.
+  kPercentColumn,   ///< The last number is the total as a percentage.
+  kSummaryRow,      ///< The sums, averages or maxima of the rows above.
   kOddCode,         ///< A code unlike the class's: a row of totals, say.
   kNoCode,          ///< Whitespace alone, or a byte-order mark alone.
   kEmptyFirstCell,  ///< The code cell was empty: a point became the code.
+  kSplitCode,       ///< A blank inside a code: half of it is a point.
   kInvisibleSpace,  ///< A no-break or other invisible space in a token.
-  kNameColumn,      ///< A name or other text column after the code.
+  kHiddenInCode,    ///< An invisible character inside a code.
+  kNameColumn,      ///< A name or other text column before the points.
   kFraction,        ///< A number with a fraction: 7,5 (and maybe 10,0).
   kDecimal,         ///< Whole numbers written with decimals: 10,0.
   kPercent,         ///< A percentage: 60%.
@@ -49,6 +56,7 @@ enum class Trap {
   kErrorValue,      ///< A spreadsheet error value (#N/A, #HIÁNYZIK, ...).
   kSeparator,       ///< `;` or `,` between the columns.
   kLoneSign,        ///< A sign standing apart from its number.
+  kOtherMinus,      ///< A minus that is not the keyboard's -: − or –.
   kTooLarge,        ///< A number beyond 32 bits.
   kWord,            ///< A word: a name as the code, a title, "absent".
   kGlued,           ///< Numbers glued together: 10-5 is 10 and -5.
@@ -60,9 +68,11 @@ inline constexpr std::size_t kTrapCount =
     static_cast<std::size_t>(Trap::kDuplicate) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
-/// code and a point, or inside a number, where a blank was meant: no-break
-/// space, figure space, narrow no-break space, zero-width space, word
-/// joiner, ideographic space. zhjegy takes none of them for whitespace.
+/// code and a point, or inside a number, where a blank was meant, which the
+/// report names in words: no-break space, figure space, narrow no-break
+/// space, zero-width space, word joiner, ideographic space. Every other
+/// space and format character of Unicode (see IsUnicodeSpace) is named by
+/// its code point. zhjegy takes none of them for whitespace.
 inline constexpr uint32_t kInvisibleSpaces[] = {0x00a0, 0x2007, 0x202f,
                                                 0x200b, 0x2060, 0x3000};
 inline constexpr std::size_t kInvisibleSpaceCount =
@@ -86,7 +96,10 @@ struct Example {
   std::string rest;             ///< What zhjegy left uncounted.
   uint64_t other_line = 0;      ///< For a duplicate: the line it repeats.
   std::size_t space = 0;        ///< For an invisible space: which one, as
-                                ///< an index of kInvisibleSpaces.
+                                ///< an index of kInvisibleSpaces, or
+                                ///< kInvisibleSpaceCount for another.
+  uint32_t character = 0;       ///< For an invisible space or character:
+                                ///< its code point.
 };
 
 /// Every line that shows one trap: how many, which, and the first few of

@@ -103,12 +103,16 @@ std::string Hex(unsigned char c) {
   return std::string{'<', kHexDigits[c >> 4], kHexDigits[c & 15], '>'};
 }
 
-std::string CodePoint(uint32_t cp) {
-  std::string s = "<U+";
-  for (int shift = 12; shift >= 0; shift -= 4)
-    s += kHexDigits[(cp >> shift) & 15];
-  return s + ">";
+// U+XXXX: four hexadecimal digits, or as many more as the code point has.
+std::string UPlus(uint32_t cp) {
+  std::string s = "U+";
+  int shift = 12;
+  while (shift < 20 && (cp >> (shift + 4)) != 0) shift += 4;
+  for (; shift >= 0; shift -= 4) s += kHexDigits[(cp >> shift) & 15];
+  return s;
 }
+
+std::string CodePoint(uint32_t cp) { return "<" + UPlus(cp) + ">"; }
 
 // The characters of `s` on a screen: its UTF-8 sequences.
 std::size_t Columns(const std::string& s) {
@@ -316,7 +320,10 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
           {"word", Quoted(e.word, t, decode)},
           {"rest", Quoted(e.rest, t, decode)},
           {"other", std::to_string(e.other_line)},
-          {"space", t.spaces[e.space < kInvisibleSpaceCount ? e.space : 0]},
+          {"space",
+           e.space < kInvisibleSpaceCount
+               ? std::string(t.spaces[e.space])
+               : Fill(t.other_space, {{"character", UPlus(e.character)}})},
       };
       const bool unread =
           f.trap == Trap::kAfterEnd || f.trap == Trap::kAfterCtrlZ;

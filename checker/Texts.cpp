@@ -76,6 +76,7 @@ const Texts kEnglish = {
     {"a no-break space (U+00A0)", "a figure space (U+2007)",
      "a narrow no-break space (U+202F)", "a zero-width space (U+200B)",
      "a word joiner (U+2060)", "an ideographic space (U+3000)"},
+    "an invisible space or character ({character})",
     {
         {"the file is UTF-16 (\"Unicode\") without its mark",
          "Its lines hold NUL bytes: every letter takes two bytes. zhjegy\n"
@@ -107,10 +108,24 @@ const Texts kEnglish = {
          "zhjegy reads no further than that line, so it grades the class; but\n"
          "what stands after it could not be checked.",
          "Copy the file to your own documents and check it again.", ""},
+        {"the file is Excel's MS-DOS text (code page 852)",
+         "Its letters are written as MS-DOS wrote them (code page 852): an a\n"
+         "with an accent is the byte that Windows shows as a blank. zhjegy\n"
+         "grades the lines, but codes with such letters come out garbled in\n"
+         "Eredmeny.txt.",
+         "In Excel, save it again as \"Text (Tab delimited) (*.txt)\", not as\n"
+         "\"Text (MS-DOS)\".",
+         ""},
         {"a header of task numbers",
          "The numbers of the first line are 1, 2, 3, ... in order: it looks\n"
          "like a header row, and zhjegy grades it as a student.",
          "Delete the header row.", ""},
+        {"the code column is not the first",
+         "The codes stand in a later column: zhjegy takes the first cell of a\n"
+         "line for its code, so every line is graded under a point, and the\n"
+         "reading of points stops at the code.",
+         "Move the code column to the front, before every other column.",
+         "    The code: {word}."},
         {"a total column and a grade column",
          "On most lines the last two numbers are the total of the points\n"
          "before them and a grade. zhjegy counts them as points too, and its\n"
@@ -118,11 +133,25 @@ const Texts kEnglish = {
          "Delete the total and the grade columns before saving t1.txt.",
          "    The last two numbers: {word}."},
         {"a total column",
-         "On most lines the last number is the total of the points before\n"
-         "it. zhjegy counts it as a point too, so it counts every point\n"
-         "twice.",
+         "On most lines one number is the total of the other points. zhjegy\n"
+         "counts it as a point too, so it counts every point twice.",
          "Delete the total column before saving t1.txt.",
-         "    The last number: {word}."},
+         "    The total: {word}."},
+        {"a grade column",
+         "On most lines the last number is the grade of the points before it.\n"
+         "zhjegy counts it as a point too, so its grades come out too high.",
+         "Delete the grade column before saving t1.txt.",
+         "    The grade: {word}."},
+        {"a percentage column written as a number",
+         "On most lines the last number is the total of the points before it\n"
+         "as a percentage of the maximum. zhjegy counts it as a point too, so\n"
+         "its grades come out too high.",
+         "Delete the percentage column before saving t1.txt.",
+         "    The percentage: {word}."},
+        {"a row of sums, averages or maxima",
+         "Its numbers are the sums, the averages or the maxima of the columns\n"
+         "above it: it is no student, but zhjegy grades it as one.",
+         "Delete this row.", ""},
         {"a code unlike the others",
          "Nearly every code of the class has one shape, and this one has\n"
          "another: it is likely a row of totals, averages or maximum points,\n"
@@ -140,11 +169,23 @@ const Texts kEnglish = {
          "cell was empty, and the first point became the code.",
          "Fill in the code, or delete the row.",
          "    The first point, {word}, became the code."},
+        {"a code with a blank inside",
+         "A blank or a tab stands inside a code: zhjegy takes the part before\n"
+         "it for the code and the part after it for a point.",
+         "Delete the blank inside the code.", "    The code as typed: {word}."},
         {"an invisible space",
          "A space that zhjegy does not take for one stands in a code or a\n"
          "point. It comes from a web page or a copy, and looks like a blank:\n"
          "zhjegy reads the code and the point as one word.",
          "Replace it with a tab or a blank (in Excel: Find and Replace).",
+         "    {word} holds {space}."},
+        {"an invisible character inside a code",
+         "A character that is not seen (a zero-width space, say) stands "
+         "inside\n"
+         "a code. zhjegy takes it for a letter: Eredmeny.txt holds the code\n"
+         "with it, unlike the code that you see.",
+         "Delete it: in Notepad, the arrow key stops once more where it "
+         "stands.",
          "    {word} holds {space}."},
         {"a name or other text column after the code",
          "Text stands between the code and the points. zhjegy stops the\n"
@@ -165,8 +206,9 @@ const Texts kEnglish = {
          "In Excel, give the point columns a number format with 0 decimals.",
          "    Stops at {word}; not counted: {rest}."},
         {"a percentage",
-         "A percentage such as 60% is no point: zhjegy stops the reading of\n"
-         "points there; the points after it are not counted.",
+         "A percentage such as 60% is no point: zhjegy counts the 60 and "
+         "stops\n"
+         "the reading of points there; the points after it are not counted.",
          "Delete the percentage column before saving t1.txt.",
          "    Stops at {word}; not counted: {rest}."},
         {"a date in place of a point",
@@ -191,6 +233,14 @@ const Texts kEnglish = {
          "reading of points there; the points after it are not counted.",
          "Write the sign directly before its number (-5), or delete it.",
          "    Stops at {word}; not counted: {rest}."},
+        {"a minus that is not the - key's",
+         "The sign before this number is a dash or a minus of a word "
+         "processor\n"
+         "or a web page (−, –), not the keyboard's -: zhjegy reads a word\n"
+         "there and stops the reading of points; the points after it are not\n"
+         "counted.",
+         "Type the minus again with the - key.",
+         "    Stops at {word}; not counted: {rest}."},
         {"a number too large",
          "zhjegy reads numbers up to 2147483647 (32 bits). At a larger one\n"
          "it stops the reading of points: neither it nor the points after it\n"
@@ -203,9 +253,9 @@ const Texts kEnglish = {
          "a header, \"absent\", or the second half of a name written as the\n"
          "code) zhjegy stops the reading of points: the points after it are\n"
          "not counted.",
-         "Delete title and header rows, and write 0 in place of a word among\n"
-         "the points. A name used as the code: write it as one word\n"
-         "(Kovacs_Anna).",
+         "Delete title and header rows. In place of a word among the points,\n"
+         "write the points, or 0. A name used as the code: write it as one\n"
+         "word (Kovacs_Anna).",
          "    Stops at {word}; not counted: {rest}."},
         {"numbers glued together",
          "A sign right after a number starts another number: zhjegy counts\n"
@@ -333,7 +383,7 @@ const Texts kHungarian = {
     "{n} sor",
     "Sor: ",
     "Sorok: ",
-    "  {line}. sor, kód: {code}. Pontok: {points}; összesen {total}, jegy: "
+    "  {line}. sor, kód: {code}, pontok: {points}; összesen {total}, jegy: "
     "{grade}.",
     "  {line}. sor, kód: {code}. Ezt a sort a zhjegy nem olvassa be.",
     "(nincs)",
@@ -344,6 +394,7 @@ const Texts kHungarian = {
     {"nem törő szóköz (U+00A0)", "számjegyszélességű szóköz (U+2007)",
      "keskeny nem törő szóköz (U+202F)", "nulla szélességű szóköz (U+200B)",
      "szókapcsoló (U+2060)", "ideografikus szóköz (U+3000)"},
+    "láthatatlan szóköz vagy karakter ({character})",
     {
         {"a fájl UTF-16 („Unicode”) kódolású, jelölés nélkül",
          "A soraiban NUL bájtok állnak: minden betű két bájtot foglal. A\n"
@@ -377,21 +428,52 @@ const Texts kHungarian = {
          "zhjegy eddig a sorig olvas, így az osztályt osztályozza; de ami\n"
          "utána áll, azt az ellenőrző nem tudta megnézni.",
          "Másolja a fájlt a saját dokumentumai közé, és ellenőrizze újra.", ""},
+        {"a fájl az Excel MS-DOS szövege (852-es kódlap)",
+         "A betűi úgy állnak benne, ahogy az MS-DOS írta őket (852-es\n"
+         "kódlap): az á az a bájt, amelyet a Windows szóköznek mutat. A "
+         "zhjegy\n"
+         "osztályozza a sorokat, de az ilyen betűs kódok az Eredmeny.txt-ben\n"
+         "olvashatatlanok.",
+         "Excelben mentse újra „Szöveg (tabulátorral tagolt) (*.txt)”\n"
+         "formátumban, ne „Szöveg (MS-DOS)” formátumban.",
+         ""},
         {"feladatszámokból álló fejléc",
          "Az első sor számai sorban 1, 2, 3, …: ez fejlécsornak látszik, és a\n"
          "zhjegy diákként osztályozza.",
          "Törölje a fejlécsort.", ""},
+        {"a kódoszlop nem az első",
+         "A kódok egy későbbi oszlopban állnak: a zhjegy a sor első celláját\n"
+         "veszi kódnak, így minden sort egy pont alatt osztályoz, és a pontok\n"
+         "beolvasása a kódnál megáll.",
+         "Helyezze a kódoszlopot előre, minden más oszlop elé.",
+         "    A kód: {word}."},
         {"összeg- és jegyoszlop",
          "A legtöbb sorban az utolsó két szám az előttük álló pontok összege\n"
          "és egy jegy. A zhjegy ezeket is pontnak számolja, így a jegyei túl\n"
          "magasak lesznek.",
-         "A t1.txt mentése előtt törölje az összeg és a jegy oszlopát.",
+         "A t1.txt mentése előtt törölje az összegoszlopot és a jegyoszlopot.",
          "    Az utolsó két szám: {word}."},
         {"összegoszlop",
-         "A legtöbb sorban az utolsó szám az előtte álló pontok összege. A\n"
-         "zhjegy ezt is pontnak számolja, így minden pontot kétszer számol.",
-         "A t1.txt mentése előtt törölje az összeg oszlopát.",
-         "    Az utolsó szám: {word}."},
+         "A legtöbb sorban az egyik szám a többi pont összege. A zhjegy ezt "
+         "is\n"
+         "pontnak számolja, így minden pontot kétszer számol.",
+         "A t1.txt mentése előtt törölje az összegoszlopot.",
+         "    Az összeg: {word}."},
+        {"jegyoszlop",
+         "A legtöbb sorban az utolsó szám az előtte álló pontok jegye. A\n"
+         "zhjegy ezt is pontnak számolja, így a jegyei túl magasak lesznek.",
+         "A t1.txt mentése előtt törölje a jegyoszlopot.",
+         "    A jegy: {word}."},
+        {"számként írt százalékoszlop",
+         "A legtöbb sorban az utolsó szám az előtte álló pontok összege a\n"
+         "maximum százalékában. A zhjegy ezt is pontnak számolja, így a\n"
+         "jegyei túl magasak lesznek.",
+         "A t1.txt mentése előtt törölje a százalékoszlopot.",
+         "    A százalék: {word}."},
+        {"összeg-, átlag- vagy maximumsor",
+         "A számai a fölötte álló oszlopok összegei, átlagai vagy maximumai:\n"
+         "nem diák, de a zhjegy diákként osztályozza.",
+         "Törölje ezt a sort.", ""},
         {"a többitől eltérő kód",
          "Az osztály szinte minden kódja egyforma alakú, ez a kód viszont\n"
          "más: valószínűleg összeg-, átlag- vagy maximumpont-sor, amelyet a\n"
@@ -409,11 +491,22 @@ const Texts kHungarian = {
          "cellája üres volt, és az első pont lett a kód.",
          "Írja be a kódot, vagy törölje a sort.",
          "    Az első pont lett a kód: {word}."},
+        {"szóköz egy kódban",
+         "Egy kódban szóköz vagy tabulátor áll: a zhjegy az előtte álló részt\n"
+         "veszi kódnak, az utána állót pedig pontnak.",
+         "Törölje a szóközt a kódból.", "    A kód, ahogy beírták: {word}."},
         {"láthatatlan szóköz",
          "Egy kódban vagy pontban olyan szóköz áll, amelyet a zhjegy nem vesz\n"
          "szóköznek. Weboldalról vagy másolással kerül oda, és szóköznek\n"
          "látszik: a zhjegy a kódot és a pontot egy szónak olvassa.",
-         "Cserélje tabulátorra vagy szóközre (Excelben: Keresés és csere).",
+         "Cserélje le tabulátorra vagy szóközre (Excelben: Keresés és csere).",
+         "    Ebben {space} áll: {word}."},
+        {"láthatatlan karakter egy kódban",
+         "Egy kódban olyan karakter áll, amely nem látszik (például nulla\n"
+         "szélességű szóköz). A zhjegy betűnek veszi: az Eredmeny.txt-be így\n"
+         "kerül a kód, másként, mint ahogy Ön látja.",
+         "Törölje: a Jegyzettömbben a nyílbillentyű ott eggyel többször áll\n"
+         "meg.",
          "    Ebben {space} áll: {word}."},
         {"név- vagy más szöveges oszlop a kód után",
          "A kód és a pontok között szöveg áll. Ott a zhjegy abbahagyja a\n"
@@ -421,7 +514,7 @@ const Texts kHungarian = {
          "Törölje ezt az oszlopot, vagy tegye az utolsó pont mögé: ami a\n"
          "pontok után áll, azzal a zhjegy nem foglalkozik.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
-        {"törtrészes szám",
+        {"nem egész pontszám",
          "A zhjegy csak egész pontokat számol. A 7,5-ből a 7-et számolja, és\n"
          "ott abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
          "számolja. Egy számformátum csak kerekítené, amit ment, szó nélkül.",
@@ -436,8 +529,10 @@ const Texts kHungarian = {
          "Excelben adjon a pontok oszlopainak 0 tizedesjegyű számformátumot.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"százalék",
-         "Egy százalék, például a 60%, nem pont: ott a zhjegy abbahagyja a\n"
-         "pontok beolvasását; az utána álló pontokat nem számolja.",
+         "Egy százalék, például a 60%, nem pont: a zhjegy a 60-at számolja, "
+         "és\n"
+         "ott abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
+         "számolja.",
          "A t1.txt mentése előtt törölje a százalékok oszlopát.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"dátum egy pont helyén",
@@ -465,6 +560,13 @@ const Texts kHungarian = {
          "számolja.",
          "Írja az előjelet közvetlenül a szám elé (-5), vagy törölje.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
+        {"nem a - billentyűvel írt mínuszjel",
+         "A szám előtti jel egy szövegszerkesztő vagy weboldal kötőjele vagy\n"
+         "mínuszjele (−, –), nem a billentyűzet - jele: a zhjegy ott\n"
+         "szót olvas, és abbahagyja a pontok beolvasását; az utána álló\n"
+         "pontokat nem számolja.",
+         "Írja be újra a mínuszjelet a - billentyűvel.",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"túl nagy szám",
          "A zhjegy legfeljebb 2147483647-ig (32 bit) olvassa a számokat. Egy\n"
          "nagyobb számnál abbahagyja a pontok beolvasását: sem azt, sem az\n"
@@ -476,8 +578,10 @@ const Texts kHungarian = {
          "fejléc, „hiányzott”, vagy egy kódként írt név második fele) a\n"
          "zhjegy abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
          "számolja.",
-         "Törölje a cím- és a fejlécsorokat, és a pontok között szó helyett\n"
-         "írjon 0-t. Ha a kód egy név, írja egy szóként (Kovács_Anna).",
+         "Törölje a cím- és a fejlécsorokat. A pontok közötti szó helyére "
+         "írja\n"
+         "be a pontokat, vagy 0-t. Ha a kód egy név, írja egy szóként\n"
+         "(Kovács_Anna).",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"összetapadt számok",
          "A szám után közvetlenül álló előjel új számot kezd: a zhjegy a\n"
@@ -494,8 +598,8 @@ const Texts kHungarian = {
     "  - {title}: {n} ({lines})",
     "Nincs figyelmeztetés: minden sor egy diák (hallgató), kóddal és egész\n"
     "pontokkal.",
-    "Javítsa a fájlt ({file}) a figyelmeztetések szerint, mentse, és\n"
-    "ellenőrizze újra.",
+    "Javítsa ki a fájlt ({file}) a figyelmeztetések szerint, mentse el,\n"
+    "és ellenőrizze újra.",
     "A zhjegy csak a t1.txt nevű fájlt olvassa: ezt a fájlt a program\n"
     "ellenőrizte, de jegyek nem készültek. Az osztályozáshoz mentse t1.txt\n"
     "néven, és azt ellenőrizze.",

@@ -2,9 +2,9 @@
 //
 // A text may hold fields in braces, which the report fills in: {file},
 // {folder}, {path}, {line}, {code}, {points}, {total}, {grade}, {word},
-// {rest}, {other}, {space}, {lines}, {title}, {n}, {status}, {graded},
-// {option}. Texts end
-// without a line end unless they hold more than one line.
+// {rest}, {other}, {space}, {character}, {lines}, {title}, {n}, {status},
+// {graded}, {option}. Texts end without a line end unless they hold more than
+// one line.
 
 #ifndef ZHJEGY_CHECKER_TEXTS_H_
 #define ZHJEGY_CHECKER_TEXTS_H_
@@ -57,6 +57,9 @@ struct Texts {
   const char* more_many;    ///< {n}: lines not shown in full.
   /// The names of kInvisibleSpaces, in their order.
   const char* spaces[kInvisibleSpaceCount];
+  /// Any other invisible space or character: {character}, its code point
+  /// as U+XXXX.
+  const char* other_space;
   TrapText traps[kTrapCount];
   // The end of the check.
   const char* recap;        ///< Heads the warnings in short.

@@ -45,6 +45,37 @@ inline std::size_t Utf8Length(const std::string& s, std::size_t i,
   return n;
 }
 
+/// True for the characters that zhjegy does not take for whitespace but a
+/// reader of the file cannot see, or sees as a blank: the spaces beyond
+/// ASCII (Unicode's Zs), the line and paragraph separators, and the format
+/// characters (Cf: zero-width spaces and joiners, soft hyphens, marks of
+/// the text's direction, the byte-order mark).
+inline bool IsUnicodeSpace(uint32_t cp) {
+  if (cp < 0xa0) return false;
+  if (cp < 0x2000) {
+    return cp == 0x00a0 || cp == 0x00ad || cp == 0x1680 ||
+           (cp >= 0x0600 && cp <= 0x0605) || cp == 0x061c || cp == 0x06dd ||
+           cp == 0x070f || cp == 0x08e2 || cp == 0x180e;
+  }
+  if (cp <= 0x200f) return true;  // The spaces of U+2000, and the marks.
+  if (cp >= 0x2028 && cp <= 0x202f) return true;
+  if (cp >= 0x205f && cp <= 0x206f && cp != 0x2065) return true;
+  return cp == 0x3000 || cp == 0xfeff || (cp >= 0xfff9 && cp <= 0xfffb) ||
+         cp == 0x110bd || cp == 0x110cd || (cp >= 0x13430 && cp <= 0x1343f) ||
+         (cp >= 0x1bca0 && cp <= 0x1bca3) || (cp >= 0x1d173 && cp <= 0x1d17a) ||
+         cp == 0xe0001 || (cp >= 0xe0020 && cp <= 0xe007f);
+}
+
+/// True for the characters of IsUnicodeSpace that take no room at all
+/// (Cf): such a character inside a code or a number was never meant as a
+/// blank.
+inline bool IsZeroWidth(uint32_t cp) {
+  if (cp == 0x00a0 || cp == 0x1680 || cp == 0x3000 || cp == 0x2028 ||
+      cp == 0x2029 || cp == 0x202f || cp == 0x205f)
+    return false;
+  return !(cp >= 0x2000 && cp <= 0x200a) && IsUnicodeSpace(cp);
+}
+
 }  // namespace ellenor
 
 #endif  // ZHJEGY_CHECKER_UTF8_H_

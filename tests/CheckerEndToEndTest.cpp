@@ -172,7 +172,7 @@ TEST(CheckerEndToEndTest, RecapFillsTheLast25Lines) {
   const std::string last = LastLines(r.out, 25);
   EXPECT_NE(last.find("In short:\n"
                       "  - students after a Ctrl-Z: 1 line (15)\n"
-                      "  - a code unlike the others: 1 line (13)\n"
+                      "  - a row of sums, averages or maxima: 1 line (13)\n"
                       "  - a number with a fraction: 3 lines (1, 5, 9)\n"
                       "Mend t1.txt where the warnings say, save it, and "
                       "check it again.\n"),
@@ -504,11 +504,12 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
                 "zhjegy abbahagyja a pontok beolvasását; az utána álló "
                 "pontokat nem\n"
                 "számolja.\n"
-                "Törölje a cím- és a fejlécsorokat, és a pontok között szó "
-                "helyett\n"
-                "írjon 0-t. Ha a kód egy név, írja egy szóként "
+                "Törölje a cím- és a fejlécsorokat. A pontok közötti szó "
+                "helyére írja\n"
+                "be a pontokat, vagy 0-t. Ha a kód egy név, írja egy "
+                "szóként\n"
                 "(Kovács_Anna).\n"
-                "  1. sor, kód: Kovács. Pontok: 10; összesen 10, jegy: 1.\n"
+                "  1. sor, kód: Kovács, pontok: 10; összesen 10, jegy: 1.\n"
                 "    Itt áll meg: „hiányzott”; ezt már nem számolja: "
                 "„hiányzott 5”.\n"
                 "\n" +
@@ -524,9 +525,9 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
                 "\n"
                 "Röviden:\n"
                 "  - szó a pontok között: 1 sor (1)\n"
-                "Javítsa a fájlt (t1.txt) a figyelmeztetések szerint, "
-                "mentse, és\n"
-                "ellenőrizze újra.\n");
+                "Javítsa ki a fájlt (t1.txt) a figyelmeztetések szerint, "
+                "mentse el,\n"
+                "és ellenőrizze újra.\n");
 #endif
 }
 
@@ -540,13 +541,14 @@ TEST(CheckerEndToEndTest, FileBytesAreShownInTheUsersCodePage) {
   const std::pair<std::string, std::string> cases[] = {
       {"LC_ALL=hu_HU.UTF-8",
        "  1. sor, k\xc3\xb3"
-       "d: \xc5\x90r\xc3\xb6s."},
+       "d: \xc5\x90r\xc3\xb6s,"},
       {"LC_ALL=C", "  Line 1, code \xc3\x95r\xc3\xb6s:"},
       {"LC_ALL=ru_RU.UTF-8", "  Line 1, code \xc3\x95r\xc3\xb6s:"},
   };
   for (const auto& [env, item] : cases) {
     TempDir dir;
-    WriteFile(dir / "t1.txt", "\xd5r\xf6s 10 x\n");
+    // A word among the points: the line is shown.
+    WriteFile(dir / "t1.txt", "\xd5r\xf6s 10 x 5\n");
     RunResult r = RunChecker(dir.path(), {}, {env});
     EXPECT_EQ(r.status, kWarned) << env;
     EXPECT_NE(r.out.find("\n" + item), std::string::npos) << env << r.out;

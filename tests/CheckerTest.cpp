@@ -147,7 +147,7 @@ const TrapCase kTrapCases[] = {
     {"TitleRow", "Z\xc3\xa1rthelyi dolgozat\nA 10\n", {{Trap::kWord, "1"}}},
     // Words with a point or a slash in them are no dates.
     {"AbsentAmongThePoints",
-     "A 10 hi\xc3\xa1nyzott\nB 5 n/a 5\nC 1 abs. 2\n",
+     "A 10 hi\xc3\xa1nyzott 5\nB 5 n/a 5\nC 1 abs. 2\n",
      {{Trap::kWord, "1-3"}}},
     {"NameColumnAfterTheCode",
      "ABC123\tKiss Anna\t10\t20\r\nDEF456\tNagy B\xc3\xa9la\t5\t5\r\n"
@@ -173,10 +173,11 @@ const TrapCase kTrapCases[] = {
      "5\nD 1\xe2\x80\x87"
      "000\n",
      {{Trap::kInvisibleSpace, "1-4"}}},
-    // One line, though the space stands in its code and in a point.
+    // One line, though the space stands between its code and a point and
+    // between points.
     {"NoBreakSpacesInTheCodeAndAPoint",
      "A\xc2\xa0"
-     "B 10\xc2\xa0"
+     "30 10\xc2\xa0"
      "20\nC 5\n",
      {{Trap::kInvisibleSpace, "1"}}},
     {"NoBreakSpaceOfWindows1250",
@@ -208,6 +209,29 @@ const TrapCase kTrapCases[] = {
      "kiss.anna 10\nnagyb 20\ntoth_peter2 5\nszabo-eva 7\nvarga 3\n"
      "pontsz\xc3\xa1m 30\n",
      {{Trap::kOddCode, "6"}}},
+    // A real student whose line has another trap is no row of totals.
+    {"StudentWithAnotherTrapIsNoRowOfTotals",
+     NeptunClass(10) + "XY12\t7,5\t10\r\n",
+     {{Trap::kFraction, "11"}}},
+    {"NeptunCodeTypedWithABlank",
+     NeptunClass(10) + "XYZ 123\t7\t10\r\n",
+     {{Trap::kSplitCode, "11"}}},
+    {"DatesThatExcelWrites",
+     "A 2025. 10. 05. 5\nB 2025.10.05. 5\nC m\xc3\xa1j. 10. 5\nD m\xc3\xa1j.10 "
+     "5\n"
+     "E 10-m\xc3\xa1j 5\nF 10-May-2025 5\nG 5/10/2025 5\n",
+     {{Trap::kDate, "1-7"}}},
+    {"AnyUnicodeSpaceJoiningPoints",
+     "A 10\xe2\x80\x89"
+     "20\nB 10\xe2\x80\x8a"
+     "20\nC 10\xe1\x9a\x80"
+     "20\nD\xe2\x80\x83"
+     "10 5\n",
+     {{Trap::kInvisibleSpace, "1-4"}}},
+    {"RowsOfSumsWhateverTheirCode",
+     "Kiss_Anna 10 20 5\nNagy_Bela 5 5 5\nToth_Peter 20 20 1\n"
+     "Szabo_Eva 1 2 3\nAnna_Kiss 36 47 14\n",
+     {{Trap::kSummaryRow, "5"}}},
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kOddCode, "1"}}},
@@ -281,6 +305,28 @@ const std::pair<const char*, std::string> kCleanClasses[] = {
      "rp\xe1"
      "d 20\n"},
     {"HeaderOfNumbersNotOnTheFirstLine", "A 10 20\nB 1 2 3 4\n"},
+    // Moodle's user names: Neptun codes in lower case, some of them
+    // starting with a digit.
+    {"LowerCaseNeptunCodes",
+     "abc123\t10\t20\r\ndef456\t5\t5\r\nqd6xns\t7\t8\r\nkl9mmx\t20\t1\r\n"
+     "zz1234\t3\t3\r\n1abc23\t4\t4\r\n2def45\t6\t6\r\n"},
+    {"AFewCodesInLowerCaseAmongCapitals",
+     NeptunClass(10) + "abc999\t5\t5\r\nqd6xns\t7\t7\r\n"},
+    {"ElevenDigitIdentifiers",
+     "72345678901\t10\t20\r\n72345678902\t5\t5\r\n72345678903\t7\t8\r\n"
+     "72345678904\t20\t1\r\n72345678905\t3\t3\r\n72345678906\t4\t4\r\n"},
+    {"EmailAddresses",
+     "kiss.anna@iskola.hu 10 20\nnagy.bela@iskola.hu 5 5\n"
+     "toth.peter@iskola.hu 7 8\nszabo.eva@iskola.hu 20 1\n"
+     "varga.zoltan@iskola.hu 3 3\n"},
+    {"PenaltiesOfEveryStudent",
+     "ABC123\t10\t-5\t20\r\nDEF456\t5\t-2\t5\r\nGHI789\t20\t0\t20\r\n"
+     "JKL012\t12\t-1\t3\r\nMNO345\t15\t-3\t7\r\n"},
+    // zhjegy ignores what follows the points: names, or a note.
+    {"NamesAfterTheLastPoint",
+     "ABC123\t10\t20\tKiss Anna\r\nDEF456\t5\t5\tNagy B\xc3\xa9la\r\n"
+     "GHI789\t7\t8\tT\xc3\xb3th\xe2\x80\x89P\xc3\xa9ter\r\n"},
+    {"WordAtTheEndOfALine", "ABC123 10 20 hi\xc3\xa1nyzott\nDEF456 5 5\n"},
     {"EmptyFile", ""},
 };
 
@@ -448,7 +494,7 @@ TEST(CheckerTest, EightBitCodePagesShowTheirLetters) {
 TEST(CheckerTest, LongCodesAreCutWithoutEmptyingThem) {
   const std::string accented = std::string(59, 'a') + "\xc3\xa1" + "bbb";
   const std::string windows1250(70, '\x9a');
-  const Result r = CheckBytes(accented + " 1 x\n" + windows1250 + " 1 x\n");
+  const Result r = CheckBytes(accented + " 1 x 2\n" + windows1250 + " 1 x 2\n");
   ASSERT_EQ(r.findings.size(), 1u);
   ASSERT_EQ(r.findings[0].examples.size(), 2u);
   EXPECT_EQ(r.findings[0].examples[0].code, std::string(59, 'a'));
@@ -517,7 +563,7 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
                     "Sorok: 1-8, 10\n"),
             std::string::npos)
       << hu;
-  EXPECT_NE(hu.find("  1. sor, kód: K1. Pontok: 10; összesen 10, jegy: 1.\n"
+  EXPECT_NE(hu.find("  1. sor, kód: K1, pontok: 10; összesen 10, jegy: 1.\n"
                     "    Itt áll meg: „10,0”; ezt már nem számolja: „,0 5”.\n"),
             std::string::npos)
       << hu;
@@ -532,7 +578,7 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
 TEST(CheckerTest, ReportSaysEachKindOfLine) {
   const Result r = CheckBytes(
       "\xef\xbb\xbf\r\n"
-      "A 1 2 3 4 5 6 7 8 9 x\r\n"
+      "A 1 2 3 4 5 6 7 8 9 x 1\r\n"
       "B y\r\nC z\r\nD w\r\n"
       "\r\nLONGCODE 5\r\n");
   const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
@@ -542,15 +588,15 @@ TEST(CheckerTest, ReportSaysEachKindOfLine) {
            "  Line 7, code LONGCODE: never read.\n",
            "WARNING: a word among the points (4 lines)\nLines: 2-5\n",
            "  Line 2, code A: points 1 2 3 4 5 6 7 8 ... (9); total 45, "
-           "grade 4.\n    Stops at \"x\"; not counted: \"x\".\n",
+           "grade 4.\n    Stops at \"x\"; not counted: \"x 1\".\n",
            "  ... and 1 more line.\n",
        }) {
     EXPECT_NE(en.find(want), std::string::npos) << want << "\n---\n" << en;
   }
   const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
   for (const char* want : {
-           "  1. sor, kód: (nincs: csak egy láthatatlan UTF-8 jelölés). "
-           "Pontok: nincs; összesen 0, jegy: 1.\n",
+           "  1. sor, kód: (nincs: csak egy láthatatlan UTF-8 jelölés), "
+           "pontok: nincs; összesen 0, jegy: 1.\n",
            "  7. sor, kód: LONGCODE. Ezt a sort a zhjegy nem olvassa be.\n",
            "  … és még 1 sor.\n",
        }) {
@@ -588,7 +634,7 @@ TEST(CheckerTest, EachTrapGivesItsOwnMend) {
         "    The last two numbers: \"30 3\".\n"}},
       {"A 10 20 30\nB 20 25 45\n",
        {"  Line 2, code B: points 20 25 45; total 90, grade 5.\n"
-        "    The last number: \"45\".\n"}},
+        "    The total: \"45\".\n"}},
   };
   for (const auto& [bytes, wants] : cases) {
     const std::string en =
@@ -672,6 +718,7 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
       &T::unchecked,       &T::graded_unchecked,
       &T::mismatch,        &T::status1_unread,
       &T::old_results,     &T::status0_clean,
+      &T::other_space,
   };
   const auto check = [](const std::string& text) {
     std::size_t width = 0;

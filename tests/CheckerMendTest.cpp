@@ -1,0 +1,375 @@
+// Every mend that the checker gives, applied to a class exactly as its
+// text says: the class that it gives is checked again, with no warning,
+// and zhjegy's reading of it gives the grades the teacher meant.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Checker.h"
+#include "Felsorolo.h"
+#include "Report.h"
+#include "TestUtil.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+using ellenor::Check;
+using ellenor::Finding;
+using ellenor::Refusal;
+using ellenor::Result;
+using ellenor::Trap;
+using zhjegy_test::TempDir;
+using zhjegy_test::WriteFile;
+
+using Mend = std::function<std::string(const std::string&)>;
+
+// The lines of `bytes`, without their line ends (LF or CR LF).
+std::vector<std::string> LinesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < bytes.size()) {
+    std::size_t lf = bytes.find('\n', from);
+    if (lf == std::string::npos) lf = bytes.size();
+    std::string line = bytes.substr(from, lf - from);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    from = lf + 1;
+  }
+  return lines;
+}
+
+// `lines` as a spreadsheet saves them: each ending with CR LF.
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+std::vector<std::string> CellsOf(const std::string& line) {
+  std::vector<std::string> cells;
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', from);
+    cells.push_back(line.substr(from, tab - from));
+    if (tab == std::string::npos) return cells;
+    from = tab + 1;
+  }
+}
+
+std::string RowOf(const std::vector<std::string>& cells) {
+  std::string out;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    out += (i > 0 ? "\t" : "") + cells[i];
+  }
+  return out;
+}
+
+// The mends as a teacher applies them in a spreadsheet or in Notepad.
+
+// Deletes the column `column` (from 0) of every row.
+Mend DeleteColumn(std::size_t column) {
+  return [column](const std::string& bytes) {
+    std::vector<std::string> lines = LinesOf(bytes);
+    for (std::string& line : lines) {
+      std::vector<std::string> cells = CellsOf(line);
+      if (column < cells.size()) cells.erase(cells.begin() + column);
+      line = RowOf(cells);
+    }
+    return Joined(lines);
+  };
+}
+
+// Moves the column `from` of every row before the column `to`; a `to`
+// beyond the row puts it after the last.
+Mend MoveColumn(std::size_t from, std::size_t to) {
+  return [from, to](const std::string& bytes) {
+    std::vector<std::string> lines = LinesOf(bytes);
+    for (std::string& line : lines) {
+      std::vector<std::string> cells = CellsOf(line);
+      const std::string cell = cells.at(from);
+      cells.erase(cells.begin() + from);
+      cells.insert(cells.begin() + std::min(to, cells.size()), cell);
+      line = RowOf(cells);
+    }
+    return Joined(lines);
+  };
+}
+
+// Replaces every `what` with `with`: retyping a cell, or Find and Replace.
+Mend Replace(std::vector<std::pair<std::string, std::string>> pairs) {
+  return [pairs](std::string bytes) {
+    for (const auto& [what, with] : pairs) {
+      for (std::size_t at = bytes.find(what); at != std::string::npos;
+           at = bytes.find(what, at + with.size())) {
+        bytes.replace(at, what.size(), with);
+      }
+    }
+    return bytes;
+  };
+}
+
+// Deletes the rows whose first cell is one of `codes`.
+Mend DeleteRows(std::vector<std::string> codes) {
+  return [codes](const std::string& bytes) {
+    std::vector<std::string> kept;
+    for (const std::string& line : LinesOf(bytes)) {
+      const std::string first = CellsOf(line)[0];
+      if (std::find(codes.begin(), codes.end(), first) == codes.end()) {
+        kept.push_back(line);
+      }
+    }
+    return Joined(kept);
+  };
+}
+
+// Saves the file again as Excel's tab-delimited text, from its MS-DOS
+// text: the Hungarian letters of code page 852 as Windows-1250 has them.
+std::string SavedAsTabDelimited(std::string bytes) {
+  static const unsigned char k852[] = {0xa0, 0x82, 0xa1, 0xa2, 0x94, 0x81,
+                                       0x8b, 0xa3, 0xfb, 0xb5, 0x90, 0x99};
+  static const unsigned char k1250[] = {0xe1, 0xe9, 0xed, 0xf3, 0xf6, 0xfc,
+                                        0xf5, 0xfa, 0xfb, 0xc1, 0xc9, 0xd6};
+  for (char& c : bytes) {
+    for (std::size_t i = 0; i < sizeof(k852); ++i) {
+      if (static_cast<unsigned char>(c) == k852[i]) {
+        c = static_cast<char>(k1250[i]);
+        break;
+      }
+    }
+  }
+  return bytes;
+}
+
+// The class that the cases start from: six students and the points the
+// teacher meant, and their grades: 45, 18, 60, 24, 32 and 35 points.
+struct Student {
+  const char* code;
+  int points[3];
+};
+constexpr Student kClass[] = {
+    {"ABC123", {10, 20, 15}}, {"DEF456", {5, 5, 8}},   {"GHI789", {20, 20, 20}},
+    {"JKL012", {12, 9, 3}},   {"MNO345", {15, 10, 7}}, {"PQR678", {0, 10, 25}},
+};
+const std::vector<std::string> kMeant = {"ABC123\t4", "DEF456\t1", "GHI789\t5",
+                                         "JKL012\t2", "MNO345\t3", "PQR678\t3"};
+
+// The class as a spreadsheet saves it with tabs, each row made by `row`
+// from its student, its index and its total.
+std::string Exported(
+    const std::function<std::string(const Student&, std::size_t, int)>& row) {
+  std::string out;
+  for (std::size_t i = 0; i < std::size(kClass); ++i) {
+    const Student& s = kClass[i];
+    out += row(s, i, s.points[0] + s.points[1] + s.points[2]) + "\r\n";
+  }
+  return out;
+}
+
+std::string Points(const Student& s) {
+  return std::to_string(s.points[0]) + "\t" + std::to_string(s.points[1]) +
+         "\t" + std::to_string(s.points[2]);
+}
+
+// The plain class, with row `at` replaced by `line`.
+std::string WithRow(std::size_t at, const std::string& line) {
+  return Exported([&](const Student& s, std::size_t i, int) {
+    return i == at ? line : std::string(s.code) + "\t" + Points(s);
+  });
+}
+
+int GradeOf(int total) {
+  const int g = total / 10;
+  return g <= 1 ? 1 : g > 4 ? 5 : g;
+}
+
+struct MendCase {
+  const char* name;
+  std::string bytes;
+  Trap trap;          // The trap the class shows, its only one.
+  const char* lines;  // Every line of it.
+  Mend mend;
+  std::vector<std::string> meant;  // Code and grade, as Eredmeny.txt.
+};
+
+std::vector<MendCase> MendCases() {
+  const std::string tab = "\t";
+  return {
+      {"TotalRightAfterTheCode",
+       Exported([&](const Student& s, std::size_t, int total) {
+         return s.code + tab + std::to_string(total) + tab + Points(s);
+       }),
+       Trap::kTotalColumn, "1-6", DeleteColumn(1), kMeant},
+      {"GradeColumnAtTheEnd",
+       Exported([&](const Student& s, std::size_t, int total) {
+         return s.code + tab + Points(s) + tab + std::to_string(GradeOf(total));
+       }),
+       Trap::kGradeColumn, "1-6", DeleteColumn(4), kMeant},
+      // Percentages of 60 points, rounded: 75, 30, 100, 40, 53, 58.
+      {"PercentageAsAPlainNumber",
+       Exported([&](const Student& s, std::size_t, int total) {
+         return s.code + tab + Points(s) + tab +
+                std::to_string((total * 100 + 30) / 60);
+       }),
+       Trap::kPercentColumn, "1-6", DeleteColumn(4), kMeant},
+      {"PercentageWithItsSign",
+       Exported([&](const Student& s, std::size_t, int total) {
+         return s.code + tab + Points(s) + tab +
+                std::to_string((total * 100 + 30) / 60) + "%";
+       }),
+       Trap::kPercent, "1-6", DeleteColumn(4), kMeant},
+      {"IdentifierTypedWithABlank",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return (i == 2 ? std::string("723456 78903")
+                        : "7234567890" + std::to_string(i + 1)) +
+                tab + Points(s);
+       }),
+       Trap::kSplitCode,
+       "3",
+       Replace({{"723456 78903", "72345678903"}}),
+       {"72345678901\t4", "72345678902\t1", "72345678903\t5", "72345678904\t2",
+        "72345678905\t3", "72345678906\t3"}},
+      {"MaximumAndAverageRowsUnderNames",
+       Exported([&](const Student& s, std::size_t i, int) {
+         static const char* const kNames[] = {
+             "Kov\xc3\xa1"
+             "cs_Anna",
+             "Nagy_B\xc3\xa9la",
+             "T\xc3\xb3th_P\xc3\xa9ter",
+             "Szab\xc3\xb3_\xc3\x89va",
+             "Varga_Zolt\xc3\xa1n",
+             "Kiss_R\xc3\xb3za"};
+         return kNames[i] + tab + Points(s);
+       }) + "Max\t20\t30\t25\r\n\xc3\x81tlag\t10\t12\t13\r\n",
+       Trap::kSummaryRow,
+       "7, 8",
+       DeleteRows({"Max", "\xc3\x81tlag"}),
+       {"Kov\xc3\xa1"
+        "cs_Anna\t4",
+        "Nagy_B\xc3\xa9la\t1", "T\xc3\xb3th_P\xc3\xa9ter\t5",
+        "Szab\xc3\xb3_\xc3\x89va\t2", "Varga_Zolt\xc3\xa1n\t3",
+        "Kiss_R\xc3\xb3za\t3"}},
+      {"ThinSpaceBetweenTheCodeAndThePoints",
+       WithRow(2,
+               "GHI789\xe2\x80\x89"
+               "20\t20\t20"),
+       Trap::kInvisibleSpace, "3", Replace({{"\xe2\x80\x89", "\t"}}), kMeant},
+      {"HairSpaceBetweenPoints",
+       WithRow(3,
+               "JKL012\t12\xe2\x80\x8a"
+               "9\t3"),
+       Trap::kInvisibleSpace, "4", Replace({{"\xe2\x80\x8a", "\t"}}), kMeant},
+      {"ZeroWidthSpaceInsideACode",
+       WithRow(4,
+               "MNO\xe2\x80\x8b"
+               "345\t15\t10\t7"),
+       Trap::kHiddenInCode, "5", Replace({{"\xe2\x80\x8b", ""}}), kMeant},
+      // The teacher decides the half point: 19,5 becomes 20.
+      {"FractionOnALineWithWholeDecimals", WithRow(0, "ABC123\t10,0\t19,5\t15"),
+       Trap::kFraction, "1", Replace({{"10,0", "10"}, {"19,5", "20"}}), kMeant},
+      {"OneWordInAPointColumn",
+       WithRow(1, "DEF456\thi\xc3\xa1nyzott\t5\t8"),
+       Trap::kWord,
+       "2",
+       Replace({{"hi\xc3\xa1nyzott", "0"}}),
+       {"ABC123\t4", "DEF456\t1", "GHI789\t5", "JKL012\t2", "MNO345\t3",
+        "PQR678\t3"}},
+      {"MinusOfAWordProcessor",
+       WithRow(5,
+               "PQR678\t0\t10\t25\t\xe2\x88\x92"
+               "5"),
+       Trap::kOtherMinus,
+       "6",
+       Replace({{"\xe2\x88\x92", "-"}}),
+       {"ABC123\t4", "DEF456\t1", "GHI789\t5", "JKL012\t2", "MNO345\t3",
+        "PQR678\t3"}},
+      {"EnDashBeforeAPenalty",
+       WithRow(0,
+               "ABC123\t10\t\xe2\x80\x93"
+               "5\t20\t15"),
+       Trap::kOtherMinus,
+       "1",
+       Replace({{"\xe2\x80\x93", "-"}}),
+       {"ABC123\t4", "DEF456\t1", "GHI789\t5", "JKL012\t2", "MNO345\t3",
+        "PQR678\t3"}},
+      {"CodeColumnAfterThePoints",
+       Exported([&](const Student& s, std::size_t, int) {
+         return Points(s) + tab + s.code;
+       }),
+       Trap::kCodeNotFirst, "1-6", MoveColumn(3, 0), kMeant},
+      {"NameColumnAfterTheCode",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return s.code + tab + "Kiss " + std::string(1, 'A' + i) + tab +
+                Points(s);
+       }),
+       Trap::kNameColumn, "1-6", MoveColumn(1, 9), kMeant},
+      {"DateFromATypedNumber", WithRow(2, "GHI789\tm\xc3\xa1j.10\t20\t20"),
+       Trap::kDate, "3", Replace({{"m\xc3\xa1j.10", "20"}}), kMeant},
+      {"HungarianDateWithBlanks", WithRow(3, "JKL012\t12\t2025. 10. 05.\t3"),
+       Trap::kDate, "4", Replace({{"2025. 10. 05.", "9"}}), kMeant},
+      {"ExcelsMsDosText",
+       "Kov\xa0"
+       "cs_Anna\t10\t20\t15\r\nNagy_B\x82la\t5\t5\t8\r\n"
+       "T\xa2th_P\x82ter\t20\t20\t20\r\n",
+       Trap::kMsDosText,
+       "1-3",
+       SavedAsTabDelimited,
+       {"Kov\xe1"
+        "cs_Anna\t4",
+        "Nagy_B\xe9la\t1", "T\xf3th_P\xe9ter\t5"}},
+  };
+}
+
+std::string Described(const Result& r) {
+  std::string s;
+  for (const Finding& f : r.findings) {
+    s += std::to_string(static_cast<int>(f.trap)) + ": " +
+         ellenor::LineList(f.lines) + "; ";
+  }
+  return s;
+}
+
+// The grades that zhjegy's own reading gives the file `bytes`: code and
+// grade a line, as Eredmeny.txt holds them.
+std::vector<std::string> Graded(const std::string& bytes) {
+  TempDir dir;
+  WriteFile(dir / "t1.txt", bytes);
+  Felsorolo t((dir / "t1.txt").string());
+  std::vector<std::string> out;
+  for (t.First(); !t.End(); t.Next()) {
+    const ZHjegy z = t.Current();
+    out.push_back(z.Neptun + "\t" + std::to_string(z.Jegy));
+  }
+  t.Lezar();
+  return out;
+}
+
+Result CheckBytes(const std::string& bytes) {
+  TempDir dir;
+  WriteFile(dir / "t1.txt", bytes);
+  return Check(dir / "t1.txt");
+}
+
+TEST(CheckerMendTest, EveryMendAppliedGivesTheMeantGrades) {
+  for (const MendCase& c : MendCases()) {
+    const Result before = CheckBytes(c.bytes);
+    EXPECT_EQ(before.refusal, Refusal::kNone) << c.name;
+    if (before.findings.size() != 1) {
+      ADD_FAILURE() << c.name << ": " << Described(before);
+      continue;
+    }
+    EXPECT_EQ(before.findings[0].trap, c.trap)
+        << c.name << ": " << Described(before);
+    EXPECT_EQ(ellenor::LineList(before.findings[0].lines), c.lines) << c.name;
+
+    const std::string mended = c.mend(c.bytes);
+    const Result after = CheckBytes(mended);
+    EXPECT_EQ(after.refusal, Refusal::kNone) << c.name;
+    EXPECT_TRUE(after.findings.empty()) << c.name << ": " << Described(after);
+    EXPECT_EQ(Graded(mended), c.meant) << c.name;
+  }
+}
+
+}  // namespace
