@@ -279,6 +279,10 @@ const Texts kEnglish = {
     "last .txt, so the file shows as t1.txt there. Rename it to t1 alone\n"
     "(Explorer keeps the hidden .txt), or turn on View, File name\n"
     "extensions, to see the whole name.",
+    "Beside it stands {file}: Explorer hides the last .txt of that name,\n"
+    "so it shows as t1.txt there. Rename it to t1 alone (Explorer keeps the\n"
+    "hidden .txt), or turn on View, File name extensions, to see the whole\n"
+    "name.",
     "t1.txt is not a regular file but a device or a pipe, say, which gives\n"
     "its data once: it was checked, and no grades were made. Save the class\n"
     "as a regular t1.txt.",
@@ -306,6 +310,8 @@ const Texts kEnglish = {
     "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
     "Eredmeny.txt if Excel has it open, check that the folder may be\n"
     "written to, and check the file again.",
+    "No grades of this class were made, or not all: see zhjegy's status\n"
+    "above. Do not use Eredmeny.txt.",
     "zhjegy stopped unexpectedly (status {status}).",
     "zhjegy was not found beside zhjegy-ellenor: {path}\n"
     "Unpack the whole zip again, into one folder, and keep the two\n"
@@ -607,6 +613,10 @@ const Texts kHungarian = {
     ".txt-t, ezért ott t1.txt néven látszik. Nevezze át t1-re (a rejtett\n"
     ".txt megmarad), vagy kapcsolja be a Nézet menüben a\n"
     "Fájlnévkiterjesztések lehetőséget, hogy a teljes nevet lássa.",
+    "Mellette ez a fájl áll: {file}. A Fájlkezelő elrejti a neve utolsó\n"
+    ".txt-jét, ezért ott t1.txt néven látszik. Nevezze át t1-re (a rejtett\n"
+    ".txt megmarad), vagy kapcsolja be a Nézet menüben a\n"
+    "Fájlnévkiterjesztések lehetőséget, hogy a teljes nevet lássa.",
     "A t1.txt nem közönséges fájl, hanem például eszköz vagy cső, amely\n"
     "csak egyszer adja ki az adatait: a program ellenőrizte, de jegyek nem\n"
     "készültek. Mentse az osztályt közönséges t1.txt fájlba.",
@@ -635,6 +645,8 @@ const Texts kHungarian = {
     "A zhjegy kilépési kódja 2: nem tudta írni az Eredmeny.txt fájlt.\n"
     "Zárja be az Eredmeny.txt fájlt, ha az Excelben nyitva van, nézze meg,\n"
     "hogy a mappa írható-e, és ellenőrizze újra a fájlt.",
+    "Az osztály jegyei nem, vagy nem mind készültek el: lásd fent a zhjegy\n"
+    "kilépési kódját. Ne használja az Eredmeny.txt fájlt.",
     "A zhjegy váratlanul leállt (kilépési kód: {status}).",
     "A zhjegy nincs a zhjegy-ellenor mellett: {path}\n"
     "Csomagolja ki újra az egész zip-fájlt egyetlen mappába, és a két\n"

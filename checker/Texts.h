@@ -62,12 +62,14 @@ struct Texts {
   const char* other_space;
   TrapText traps[kTrapCount];
   // The end of the check.
-  const char* recap;        ///< Heads the warnings in short.
-  const char* recap_item;   ///< {title} {n} {lines}
-  const char* clean;        ///< No warning at all.
-  const char* warned;       ///< {file}
-  const char* not_t1;       ///< The file is not named t1.txt.
-  const char* txt_txt;      ///< Its name ends in .txt.txt: {file}
+  const char* recap;       ///< Heads the warnings in short.
+  const char* recap_item;  ///< {title} {n} {lines}
+  const char* clean;       ///< No warning at all.
+  const char* warned;      ///< {file}
+  const char* not_t1;      ///< The file is not named t1.txt.
+  const char* txt_txt;     ///< Its name ends in .txt.txt: {file}
+  /// A missing file has a {file} with one more .txt beside it.
+  const char* txt_txt_beside;
   const char* not_regular;  ///< t1.txt is no regular file: not graded.
   const char* old_results;  ///< {path}: an Eredmeny.txt that was there.
   // Grading with zhjegy.
@@ -85,6 +87,8 @@ struct Texts {
   const char* status1_partial;  ///< {n}: lines written before the failure.
   const char* status1_unread;   ///< Eredmeny.txt could not be read back.
   const char* status2;
+  /// Last, when zhjegy made no grades or not all after a check.
+  const char* ungraded;
   const char* status_other;      ///< {status}
   const char* zhjegy_missing;    ///< {path}
   const char* zhjegy_unstarted;  ///< {path}

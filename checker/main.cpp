@@ -178,6 +178,11 @@ int Grade(const fs::path& folder, const fs::path& self, const Out& o,
           const Checked& checked) {
   std::string last;
   const int status = RunZhjegy(folder, self, o, checked, last);
+  // After a check, whose verdict could read as all clear, a run that made
+  // no grades, or not all, is said again last.
+  if (checked.whole && last.empty() && status != kClean && status != kWarned) {
+    last = std::string("\n") + o.t.ungraded + "\n";
+  }
   o.screen.Write(checked.tail + last);
   return status;
 }
@@ -248,6 +253,16 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
                    Fill(zhjegy_refuses ? t.refused : t.unchecked,
                         {{"status", std::to_string(kInputFailed)}}) +
                    "\n\n");
+    // A missing t1.txt is often there as t1.txt.txt, which Explorer shows
+    // as t1.txt.
+    fs::path doubled = full;
+    doubled += ".txt";
+    std::error_code ec;
+    if (r.refusal == Refusal::kMissing && fs::exists(doubled, ec)) {
+      o.screen.Write(
+          Fill(t.txt_txt_beside, {{"file", o.Shown(doubled.filename())}}) +
+          "\n\n");
+    }
     // A t1.txt that is there but refused is handed to zhjegy all the
     // same: it empties Eredmeny.txt, and no earlier grades can pass for
     // this file's.

@@ -82,6 +82,15 @@ std::string LastLines(const std::string& text, int n) {
   return at == std::string::npos ? text : text.substr(at + 1);
 }
 
+// The last lines of the report of a class without warnings that zhjegy
+// did not grade to its end.
+const std::string kCleanUngraded =
+    "\n"
+    "No warnings: every line is a student, with a code and whole points.\n"
+    "\n"
+    "No grades of this class were made, or not all: see zhjegy's status\n"
+    "above. Do not use Eredmeny.txt.\n";
+
 // The end of `text`: as many lines as `expected` holds.
 std::string EndOf(const std::string& text, const std::string& expected) {
   return LastLines(text, static_cast<int>(std::count(expected.begin(),
@@ -228,6 +237,27 @@ TEST(CheckerEndToEndTest, FileOfAnotherNameIsCheckedNotGraded) {
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "A\t1\n");
 }
 
+// Started in a folder whose t1.txt was saved as t1.txt.txt where Explorer
+// hides extensions, the checker finds no t1.txt, and says what it found.
+TEST(CheckerEndToEndTest, MissingT1BesideAT1TxtTxtIsExplained) {
+  SKIP_UNLESS_ENGLISH();
+  TempDir dir;
+  WriteFile(dir / "t1.txt.txt", "A 50\n");
+  RunResult r = RunChecker(dir.path(), {});
+  EXPECT_EQ(r.status, kInputFailed);
+  EXPECT_EQ(
+      EndOf(r.out, "\n\n\n\n\n"),
+      "Beside it stands t1.txt.txt: Explorer hides the last .txt of that "
+      "name,\n"
+      "so it shows as t1.txt there. Rename it to t1 alone (Explorer keeps "
+      "the\n"
+      "hidden .txt), or turn on View, File name extensions, to see the "
+      "whole\n"
+      "name.\n"
+      "\n");
+  EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
+}
+
 // Windows takes file names in any letter case, so T1.TXT there is the
 // t1.txt that zhjegy opens; elsewhere it is another file.
 TEST(CheckerEndToEndTest, T1InCapitalsIsGradedOnWindowsOnly) {
@@ -314,10 +344,8 @@ TEST(CheckerEndToEndTest, ZhjegysStatus2IsPassedOn) {
       "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
       "Eredmeny.txt if Excel has it open, check that the folder may "
       "be\n"
-      "written to, and check the file again.\n"
-      "\n"
-      "No warnings: every line is a student, with a code and whole "
-      "points.\n";
+      "written to, and check the file again.\n" +
+      kCleanUngraded;
   EXPECT_EQ(EndOf(r.out, end), end);
 }
 
@@ -336,10 +364,8 @@ TEST(CheckerEndToEndTest, MissingZhjegyIsSaidPlainly) {
       "\n"
       "Unpack the whole zip again, into one folder, and keep the "
       "two\n"
-      "programs together.\n"
-      "\n"
-      "No warnings: every line is a student, with a code and whole "
-      "points.\n";
+      "programs together.\n" +
+      kCleanUngraded;
   EXPECT_EQ(EndOf(WithoutCr(r.out), end), end);
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }
@@ -359,12 +385,9 @@ TEST(CheckerEndToEndTest, ZhjegyThatCannotBeStartedIsSaidPlainly) {
   WriteFile(dir / "t1.txt", "A 50\n");
   RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
   EXPECT_EQ(r.status, kZhjegyFailed);
-  const std::string end =
-      Said("Grading with zhjegy in ", dir.path()) + "\n" +
-      Said("zhjegy could not be started: ", zhjegy) +
-      "\n"
-      "\n"
-      "No warnings: every line is a student, with a code and whole points.\n";
+  const std::string end = Said("Grading with zhjegy in ", dir.path()) + "\n" +
+                          Said("zhjegy could not be started: ", zhjegy) + "\n" +
+                          kCleanUngraded;
   EXPECT_EQ(EndOf(WithoutCr(r.out), end), end);
   EXPECT_FALSE(fs::exists(dir / "Eredmeny.txt"));
 }

@@ -40,10 +40,14 @@ constexpr int kClean = 0, kInputFailed = 1, kResultsFailed = 2, kWarned = 3,
 
 const std::vector<std::string> kEnglishEnv = {"LC_ALL=C"};
 
-// The end of the report of a class without warnings.
+// The end of the report of a class without warnings that zhjegy did not
+// grade to its end.
 const std::string kCleanVerdict =
     "\n"
-    "No warnings: every line is a student, with a code and whole points.\n";
+    "No warnings: every line is a student, with a code and whole points.\n"
+    "\n"
+    "No grades of this class were made, or not all: see zhjegy's status\n"
+    "above. Do not use Eredmeny.txt.\n";
 
 RunResult RunChecker(const fs::path& dir, const std::vector<fs::path>& args) {
   RunResult r = RunProgram(CheckerPath(), dir, args, kEnglishEnv);
@@ -648,7 +652,8 @@ TEST(CheckerFaultTest, ZhjegysEndIsSaidAsItWas) {
     WriteFile(dir / "t1.txt", "A 50\n");
     RunResult r = RunProgram(checker, dir.path(), {}, kEnglishEnv);
     EXPECT_EQ(r.status, status) << script;
-    // The check's verdict closes the report, however zhjegy ended.
+    // The check's verdict, and that no grades were made, close the report,
+    // however zhjegy ended.
     const std::string want = Said("Grading with zhjegy in ", dir.path()) +
                              "\n" + words + kCleanVerdict;
     ASSERT_GE(r.out.size(), want.size()) << script << r.out;

@@ -718,7 +718,8 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
       &T::unchecked,       &T::graded_unchecked,
       &T::mismatch,        &T::status1_unread,
       &T::old_results,     &T::status0_clean,
-      &T::other_space,
+      &T::other_space,     &T::ungraded,
+      &T::txt_txt_beside,
   };
   const auto check = [](const std::string& text) {
     std::size_t width = 0;
