@@ -312,8 +312,7 @@ std::string Described(const Export& e, uint64_t seed,
   return s.str();
 }
 
-TEST(CheckerPropertyTest,
-     WarnsOfEveryLineGradedOtherwiseThanMeantAndOfNoOther) {
+TEST(CheckerPropertyTest, WarnsOfEveryLineGradedOtherwiseThanMeantAndNoOther) {
   const uint64_t seed = FromEnvironment("ZHJEGY_GEN_SEED", kDefaultSeed);
   const uint64_t count = FromEnvironment("ZHJEGY_GEN_COUNT", kDefaultCount);
   const std::vector<bool> allowed = AllowedKinds();
