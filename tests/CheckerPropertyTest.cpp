@@ -424,7 +424,7 @@ TEST(CheckerPropertyTest, SameSeedGivesTheSameFilesEverywhere) {
       hash = (hash ^ c) * 1099511628211u;
     }
   }
-  EXPECT_EQ(hash, uint64_t{10610869277069407528u});
+  EXPECT_EQ(hash, uint64_t{2082492737280058388u});
 }
 
 }  // namespace

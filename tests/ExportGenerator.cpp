@@ -599,7 +599,11 @@ void Builder::Settle() {
 }
 
 std::string Builder::Name() {
-  std::string name = std::string(Pick(kSurnames)) + " " + Pick(kGivenNames);
+  // One draw a statement: the order in which the operands of an
+  // expression are worked out differs between compilers.
+  std::string name = Pick(kSurnames);
+  name += " ";
+  name += Pick(kGivenNames);
   return accents_ ? name : Plain(name);
 }
 
@@ -633,10 +637,12 @@ std::string Builder::NewCode(std::set<std::string>& taken, bool digit_first) {
                                                "student.elte.hu", "gmail.com"};
         const std::string name = Lower(Plain(Name()));
         const std::size_t blank = name.find(' ');
-        code = name.substr(0, blank) + (Chance(50) ? "." : "") +
-               name.substr(blank + 1) +
-               (Chance(30) ? std::to_string(Below(100)) : "") + "@" +
-               Pick(kDomains);
+        code = name.substr(0, blank);
+        if (Chance(50)) code += ".";
+        code += name.substr(blank + 1);
+        if (Chance(30)) code += std::to_string(Below(100));
+        code += "@";
+        code += Pick(kDomains);
         break;
       }
       case CodeKind::kName: {
@@ -695,10 +701,10 @@ void Builder::MakeStudents() {
     if (At(Col::kPenalty) != kNone && Chance(30)) {
       s.penalty = -static_cast<int32_t>(1 + Below(5));
     }
-    s.date = "2025. " + std::to_string(9 + Below(4)) + ". " +
-             std::to_string(10 + Below(18)) + ". " +
-             std::to_string(8 + Below(12)) + ":" +
-             std::to_string(10 + Below(50));
+    s.date = "2025. " + std::to_string(9 + Below(4)) + ". ";
+    s.date += std::to_string(10 + Below(18)) + ". ";
+    s.date += std::to_string(8 + Below(12)) + ":";
+    s.date += std::to_string(10 + Below(50));
     students_.push_back(std::move(s));
   }
   // One code at least begins with a digit.
