@@ -155,13 +155,14 @@ class ExportGenerator {
 
   /// A class with the kinds that the draw picks among `allowed` (indexed
   /// by Kind): none, one, or several together, each at random lines.
-  /// Kinds that do not fit the class drawn are left out; `injections`
-  /// names those that were put in.
+  /// Kinds that do not fit the class drawn are left out, and a kind that
+  /// another needs is put in (a name column for a space inside a name);
+  /// `injections` names those that were put in.
   Export Draw(const std::vector<bool>& allowed);
 
   /// A class of `tool` with codes of `codes` and nothing put into it.
-  /// The tools that always write a trap (a CSV's separator, UTF-16) are
-  /// given their tab-delimited or UTF-8 form here.
+  /// The tools that always write a trap (a CSV's separator, UTF-16) make
+  /// Excel's tab-delimited text here.
   Export Clean(Tool tool, CodeKind codes);
 
   /// A number below `n`, the same on every C++ library.
