@@ -123,10 +123,9 @@ bool LeftOut(const Export& e) {
 }
 
 // How many files a run checks unless ZHJEGY_GEN_COUNT says otherwise:
-// fewer where each check is slow (under Wine, and under the sanitizers).
-#if defined(_WIN32)
-constexpr uint64_t kDefaultCount = 300;
-#elif ZHJEGY_UNDER_ASAN
+// fewer under the sanitizers, where each check is slow. (Under Wine the
+// 2,000 take about two seconds.)
+#if ZHJEGY_UNDER_ASAN
 constexpr uint64_t kDefaultCount = 500;
 #else
 constexpr uint64_t kDefaultCount = 2000;
