@@ -423,7 +423,7 @@ TEST(CheckerPropertyTest, SameSeedGivesTheSameFilesEverywhere) {
       hash = (hash ^ c) * 1099511628211u;
     }
   }
-  EXPECT_EQ(hash, uint64_t{2082492737280058388u});
+  EXPECT_EQ(hash, uint64_t{4769058049326709470u});
 }
 
 }  // namespace

@@ -425,6 +425,9 @@ class Builder {
     }
     return rows_.front();
   }
+  // Notes that a kind changes the code cell of `row`, or copies it: true
+  // when no other kind has done so.
+  bool TouchCode(const Row& row) { return code_touched_.insert(row.id).second; }
   // True when a cell after `cell` on `row` holds something.
   static bool SomethingAfter(const Row& row, std::size_t cell) {
     for (std::size_t i = cell + 1; i < row.cells.size(); ++i) {
@@ -456,6 +459,7 @@ class Builder {
   int next_id_ = 1;
   // The kinds of the whole class that touch single students, and whom.
   std::vector<std::pair<Kind, std::size_t>> marked_;
+  std::set<int> code_touched_;  // Rows whose code a kind has changed.
 };
 
 void Builder::Settle() {
@@ -918,7 +922,8 @@ void Builder::MakeRows() {
     r.id = next_id_++;
     r.cells = Cells(students_[s]);
     // A spreadsheet may leave a cell of 0 empty; zhjegy skips it alike.
-    if (tool_ != Tool::kNotepadCopy && sep_ == "\t" && Chance(5)) {
+    // (Not on the first row, where 1 and 2 would look like task numbers.)
+    if (tool_ != Tool::kNotepadCopy && sep_ == "\t" && Chance(5) && s > 0) {
       const std::size_t j = Below(static_cast<uint64_t>(task_count_));
       const std::size_t at = At(Col::kTask, j);
       if (students_[s].halves[j] == 0 && r.cells[at] == "0" && at > 0) {
@@ -953,6 +958,7 @@ void Builder::ChangeText() {
     bool bites = true;
     switch (k) {
       case Kind::kSplitId: {
+        if (!TouchCode(*row)) continue;
         std::string& code = row->cells[code_at];
         code.insert(5, " ");
         break;
@@ -971,6 +977,7 @@ void Builder::ChangeText() {
           gap = code_at;
         }
         if (gap == kNone || gap + 1 >= row->cells.size()) continue;
+        if (gap == code_at && !TouchCode(*row)) continue;
         for (std::size_t c : {gap, gap + 1}) {
           if (row->cells[c].empty()) row->cells[c] = "0";
         }
@@ -998,7 +1005,7 @@ void Builder::ChangeText() {
         if (code_at == kNone) continue;
         // Between two characters, never inside one.
         std::string& code = row->cells[code_at];
-        if (code.size() < 2) continue;
+        if (code.size() < 2 || !TouchCode(*row)) continue;
         std::size_t at = 1 + Below(code.size() - 1);
         while ((static_cast<unsigned char>(code[at]) & 0xc0) == 0x80) --at;
         code.insert(at, "\xe2\x80\x8b");
@@ -1019,11 +1026,13 @@ void Builder::ChangeText() {
             earlier ? (Chance(70) ? s - 1 : Below(s))
                     : (Chance(70) ? s + 1
                                   : s + 1 + Below(students_.size() - s - 1));
+        // A copy of a code that is changed itself is no copy.
+        if (!TouchCode(*row) || !TouchCode(RowOfStudent(other))) continue;
         row->cells[code_at] = RowOfStudent(other).cells[code_at];
         break;
       }
       case Kind::kEmptyCodeCell:
-        if (code_at == kNone) continue;
+        if (code_at == kNone || !TouchCode(*row)) continue;
         row->cells[code_at].clear();
         break;
       case Kind::kGlued: {
