@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -778,6 +779,7 @@ int64_t PercentMax(const std::vector<Row>& rows) {
   uint64_t best_hits = 0;
   for (int64_t m : tried) {
     uint64_t hits = 0;
+    int64_t highest = 0;
     std::vector<int64_t> totals;
     for (const Row& r : rows) {
       const std::vector<int32_t>& p = r.h.Pontok;
@@ -785,12 +787,16 @@ int64_t PercentMax(const std::vector<Row>& rows) {
       const int64_t s = Sum(p, p.size()) - p.back();
       if (!IsPercentOf(p.back(), s, m)) continue;
       ++hits;
+      highest = std::max<int64_t>(highest, p.back());
       if (totals.size() < 3 &&
           std::find(totals.begin(), totals.end(), s) == totals.end())
         totals.push_back(s);
     }
-    // Totals of three values at least: rows alike prove nothing.
-    if (totals.size() >= 3 && hits > best_hits) {
+    // Totals of three values at least: rows alike prove nothing. Small
+    // numbers match a share of the total within a point by chance, where
+    // the points of a task follow a student's others: a class with a
+    // column of percentages has students above half.
+    if (totals.size() >= 3 && highest >= 50 && hits > best_hits) {
       best = m;
       best_hits = hits;
     }
@@ -917,6 +923,11 @@ class ColumnCounter {
       if (v > 0 && 2 * v == all && all - before - v > 0 &&
           (j == 0 || before > 0)) {
         Note(total_at_[j], line, example(v));
+        // A total of one point alone is that point twice: two columns
+        // alike, not a total.
+        std::size_t addends = 0;
+        for (std::size_t i = 0; i < n; ++i) addends += i != j && p[i] != 0;
+        if (addends >= 2) ++summed_at_[j];
       }
       before += v;
     }
@@ -939,13 +950,17 @@ class ColumnCounter {
       return;
     }
     Finding* total = Holds(total_last_) ? &total_last_ : nullptr;
-    for (Finding& f : total_at_) {
-      if (total == nullptr && Holds(f)) total = &f;
+    for (std::size_t j = 0; j < total_at_.size(); ++j) {
+      // Half of its lines at least add up two points or more.
+      Finding& f = total_at_[j];
+      if (total == nullptr && Holds(f) && summed_at_[j] * 2 >= f.count) {
+        total = &f;
+      }
     }
     if (total != nullptr) {
       total->trap = Trap::kTotalColumn;
       c.Set(std::move(*total));
-    } else if (HoldsNearly(grade_) && (grades_ & (grades_ - 1)) != 0) {
+    } else if (HoldsNearly(grade_) && std::bitset<8>(grades_).count() >= 3) {
       grade_.trap = Trap::kGradeColumn;
       c.Set(std::move(grade_));
     } else if (HoldsNearly(percent_)) {
@@ -966,13 +981,17 @@ class ColumnCounter {
   }
 
   int64_t percent_max_;
-  uint64_t lines_ = 0;   // Lines with three points or more.
-  unsigned grades_ = 0;  // The grades seen in the grade column, as bits.
+  uint64_t lines_ = 0;  // Lines with three points or more.
+  // The grades seen in the grade column, as bits: a column of three grades
+  // at least, for small points are mostly the grade 1's.
+  unsigned grades_ = 0;
   Finding total_last_{Trap::kTotalColumn, 0, {}, {}};
   Finding pair_{Trap::kTotalAndGrade, 0, {}, {}};
   Finding grade_{Trap::kGradeColumn, 0, {}, {}};
   Finding percent_{Trap::kPercentColumn, 0, {}, {}};
   std::array<Finding, kColumns> total_at_{};
+  // For each total_at_, its lines whose total adds up two points or more.
+  std::array<uint64_t, kColumns> summed_at_{};
 };
 
 // True when `code` is a word that heads a row of sums, averages or maxima:
@@ -1016,15 +1035,23 @@ bool IsSummaryWord(const std::string& code) {
   return false;
 }
 
+// What a row is to the rows above it.
+enum class Summary {
+  kNone,     // A student's row, as far as its values tell.
+  kByWord,   // Averages or maxima under a code such as Max or Átlag.
+  kByValue,  // Sums, whatever the code: a student's row may match them
+             // by chance, so only such rows below the last student's are
+             // summaries.
+};
+
 // Finds the rows of sums, averages or maxima of the rows above them, by
-// their values: the sums of the students' columns (whatever the code), or
-// their averages on three columns or more, or, under a code such as Max
-// or Átlag, their averages or maxima.
+// their values: the sums of the students' columns (whatever the code), or,
+// under a code such as Max or Átlag, their sums, averages or maxima.
 class SummaryCounter {
  public:
-  // True when the points `p` of a row with the code `code` sum, average or
-  // top the rows before it; such a row is not added to them.
-  bool Add(const std::vector<int32_t>& p, const std::string& code) {
+  // What the points `p` of a row with the code `code` are to the rows
+  // before it; a summary row is not added to them.
+  Summary Add(const std::vector<int32_t>& p, const std::string& code) {
     const std::size_t n = std::min(p.size(), kColumns);
     bool sum = n >= 2 && rows_ >= 2, average = sum, top = sum;
     bool nonzero = false;
@@ -1043,10 +1070,10 @@ class SummaryCounter {
       top = top && p[j] >= c.max;
     }
     const bool word = IsSummaryWord(code);
-    if ((sum && nonzero) || (average && nonzero && (n >= 3 || word)) ||
-        (top && word)) {
-      return true;
-    }
+    if (word && (((sum || average) && nonzero) || top)) return Summary::kByWord;
+    // Averages match a student's row by chance too often to go without the
+    // word; sums, of three rows or more, do not.
+    if (sum && nonzero && rows_ >= 3) return Summary::kByValue;
     ++rows_;
     for (std::size_t j = 0; j < n; ++j) {
       Column& c = columns_[j];
@@ -1054,7 +1081,7 @@ class SummaryCounter {
       c.max = c.count == 0 ? p[j] : std::max(c.max, p[j]);
       ++c.count;
     }
-    return false;
+    return Summary::kNone;
   }
 
  private:
@@ -1074,6 +1101,8 @@ struct Checks {
   Roles roles;
   ColumnCounter columns{0};
   SummaryCounter summaries;
+  // The rows found by their values alone since the last student's row.
+  Finding trailing_summaries{Trap::kSummaryRow, 0, {}, {}};
   std::vector<Cell> cells;  // The cells of the line being checked.
 };
 
@@ -1133,6 +1162,10 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
               const std::string& code, Checks& k) {
   const std::string& text = s.Szoveg;
   const bool follows = IntegerFollows(text, s.Maradek);
+  // The word starts inside a token whose start was read as a point, as
+  // the 9 of 9.B or the 1 of "1. feladat": that point is no point either.
+  const bool after_point =
+      !h.Pontok.empty() && (s.Maradek == 0 || !IsBlank(text[s.Maradek - 1]));
   const Hidden hidden = FindHidden(word);
   if (hidden.at != std::string::npos) {
     // It joins a point to what stands before it; in a word, it changes
@@ -1142,11 +1175,24 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
       if (IsInteger(parts[i])) return Trap::kInvisibleSpace;
     }
     if (IsInteger(parts[0]) || follows) return Trap::kInvisibleSpace;
-    if (!h.Pontok.empty()) return kNoTrap;
+    if (!h.Pontok.empty() && !after_point) return kNoTrap;
   }
   bool whole = false;
   if (word.find(';') != std::string::npos) return Trap::kSeparator;
-  if (word[0] == '#') return Trap::kErrorValue;
+  // An error value after the last point, with no point after it, changes
+  // no grade, as a word there does not.
+  if (word[0] == '#') {
+    bool number_follows = false;
+    for (std::size_t i = NextTokenAt(text, s.Maradek); i < text.size();
+         i = NextTokenAt(text, i)) {
+      bool whole = false;
+      const std::string t = TokenAt(text, i);
+      number_follows = number_follows || IsInteger(t) || IsDecimal(t, whole);
+    }
+    return !h.Pontok.empty() && !number_follows && !after_point
+               ? kNoTrap
+               : Trap::kErrorValue;
+  }
   if (IsPercent(word)) return Trap::kPercent;
   if (IsDate(word, NextToken(text, s.Maradek))) return Trap::kDate;
   if (IsDecimal(word, whole)) {
@@ -1163,7 +1209,7 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   if (IsOtherMinus(word)) return Trap::kOtherMinus;
   if (IsInteger(word)) return Trap::kTooLarge;
   // Words after the last point, names or notes, change no grade.
-  if (!h.Pontok.empty() && !follows) return kNoTrap;
+  if (!h.Pontok.empty() && !follows && !after_point) return kNoTrap;
   // A word right after a code, in a column of words: a column of names or
   // other text before the points. A name split in two as the code is a
   // word.
@@ -1217,7 +1263,10 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       c.Add(Trap::kCodeNotFirst, line, h, TokenAt(text, code_at));
     }
     std::string split;
-    if (s.Kod > 0 && IsInteger(code)) {
+    if (code[0] == '#') {
+      // An error value of the spreadsheet in place of the code.
+      c.Add(Trap::kErrorValue, line, h, code, Trimmed(text, s.Kod));
+    } else if (s.Kod > 0 && IsInteger(code)) {
       c.Add(Trap::kEmptyFirstCell, line, h, code);
     } else if (IsSplitCode(text, code, s, k, split)) {
       c.Add(Trap::kSplitCode, line, h, split);
@@ -1272,14 +1321,23 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size()) return;
   const bool other_trap = c.LastLine() == line;
-  if (!k.summaries.Add(h.Pontok, code) || other_trap) {
+  const Summary summary = k.summaries.Add(h.Pontok, code);
+  if (summary == Summary::kNone || other_trap) {
+    // A student's row below: the rows that matched by value were
+    // students too.
+    k.trailing_summaries = Finding{Trap::kSummaryRow, 0, {}, {}};
     if (k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0 &&
         !other_trap) {
       c.Add(Trap::kOddCode, line, h);
     }
     return;
   }
-  c.Add(Trap::kSummaryRow, line, h);
+  if (summary == Summary::kByWord) {
+    c.Add(Trap::kSummaryRow, line, h);
+  } else {
+    Note(k.trailing_summaries, line,
+         [&] { return MakeExample(line, h, {}, {}, 0); });
+  }
 }
 
 // The lines after the first Ctrl-Z of the file at `file`, which ends the
@@ -1411,6 +1469,9 @@ Result CheckFile(const fs::path& file) {
     return r;
   }
   k.columns.Report(c);
+  if (k.trailing_summaries.count > 0) {
+    Merge(c.At(Trap::kSummaryRow), std::move(k.trailing_summaries));
+  }
   r.findings = c.Take();
   return r;
 }

@@ -90,6 +90,17 @@ std::string DatesOfEveryMonth() {
 // Exports as Excel, LibreOffice, Google Sheets and Notepad write them, each
 // with the trap it must show.
 const TrapCase kTrapCases[] = {
+    // A title or a header whose word starts with a number: the 9 of 9.B
+    // and the 1 of "1. feladat" are read as points of the line.
+    {"TitleAndHeaderWithNumbersInWords",
+     "Matematika 9.B \xe2\x80\x93 1. t\xc3\xa9mak\xc3\xb6z\xc3\xa9pi\n"
+     "E-mail\t1. feladat\t2. feladat\nabc123\t10\t20\nxyz789\t5\t5\n",
+     {{Trap::kWord, "1, 2"}}},
+    // An error value in place of a code; one after the last point changes
+    // nothing, one with points after it does.
+    {"ErrorValueAsCodeOrAmongThePoints",
+     "ABC123 10 20\n #N/A 5 4 3\nDEF456 7 #DIV/0!\nGHI789 7 #DIV/0! 2,0\n",
+     {{Trap::kErrorValue, "2, 4"}}},
     {"DecimalsThatAreWhole",
      "ABC123\t10,0\t5,0\t8,0\r\nDEF456\t25,0\t25,0\t0,0\r\n"
      "GHI789\t9.0\t20\t9\r\n",
