@@ -31,6 +31,7 @@ using zhjegy_test::ReadFile;
 using zhjegy_test::RunProgram;
 using zhjegy_test::RunResult;
 using zhjegy_test::TempDir;
+using zhjegy_test::UsableStrace;
 using zhjegy_test::WithoutCr;
 using zhjegy_test::WriteFile;
 
@@ -75,20 +76,6 @@ RunResult RunShell(const fs::path& dir, const std::string& script,
   RunResult r = RunProgram(shell, dir, {"-c", script}, settings);
   r.out = WithoutCr(r.out);
   return r;
-}
-
-// strace, when it is installed and may trace here; empty after a skip or
-// a failure, which ZHJEGY_REQUIRE_STRACE makes of a missing strace.
-fs::path UsableStrace() {
-  fs::path strace;
-  const std::string missing = zhjegy_test::StraceMissing(strace);
-  if (missing.empty()) return strace;
-  if (std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr) {
-    ADD_FAILURE() << missing;
-  } else {
-    GTEST_LOG_(INFO) << missing;
-  }
-  return {};
 }
 
 // Which reads of t1.txt fail, as strace's `when` says: every read from the

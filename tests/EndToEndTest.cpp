@@ -34,6 +34,7 @@ using zhjegy_test::RunResult;
 using zhjegy_test::RunZhjegy;
 using zhjegy_test::Summary;
 using zhjegy_test::TempDir;
+using zhjegy_test::UsableStrace;
 using zhjegy_test::WriteFile;
 
 const std::string kHibasFajl = std::string("Hibas fajl") + kEol;
@@ -306,21 +307,6 @@ TEST(EndToEndTest, SummaryThatCannotBeWrittenChangesNothing) {
 }
 
 #ifndef _WIN32
-// strace, when it is installed and may trace here; empty otherwise, after
-// a failure when ZHJEGY_REQUIRE_STRACE is set in the environment (CI sets
-// it), so that the test that needs it fails instead of skipping.
-fs::path UsableStrace() {
-  fs::path strace;
-  const std::string missing = zhjegy_test::StraceMissing(strace);
-  if (missing.empty()) return strace;
-  if (std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr) {
-    ADD_FAILURE() << missing;
-  } else {
-    GTEST_LOG_(INFO) << missing;
-  }
-  return {};
-}
-
 // The command that runs zhjegy under `strace`, with the fault `inject`
 // (as strace's -e inject= takes it) made in the calls on `file` alone:
 // -P follows the file by its absolute path, to the descriptor it is open

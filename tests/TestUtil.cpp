@@ -1,5 +1,6 @@
 #include "TestUtil.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -22,6 +23,8 @@
 
 extern char** environ;  // The environment, which POSIX programs inherit.
 #endif
+
+#include "gtest/gtest.h"
 
 namespace fs = std::filesystem;
 
@@ -345,6 +348,18 @@ std::string WithoutCr(const std::string& s) {
     if (c != '\r') out += c;
   }
   return out;
+}
+
+fs::path UsableStrace() {
+  fs::path strace;
+  const std::string missing = StraceMissing(strace);
+  if (missing.empty()) return strace;
+  if (std::getenv("ZHJEGY_REQUIRE_STRACE") != nullptr) {
+    ADD_FAILURE() << missing;
+  } else {
+    GTEST_LOG_(INFO) << missing;
+  }
+  return {};
 }
 
 }  // namespace zhjegy_test

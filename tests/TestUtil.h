@@ -119,6 +119,12 @@ std::filesystem::path FindProgram(const std::string& name);
 /// and then `strace` holds its path. Never empty on Windows.
 std::string StraceMissing(std::filesystem::path& strace);
 
+/// strace, when it is installed and may trace here; empty otherwise. A
+/// missing strace is logged and the caller skips, or, when
+/// ZHJEGY_REQUIRE_STRACE is set in the environment (CI sets it), it is a
+/// failure of the calling test.
+std::filesystem::path UsableStrace();
+
 /// `s` without its CRs: a Windows program ends the lines it writes to a
 /// file or a pipe with CR LF.
 std::string WithoutCr(const std::string& s);
