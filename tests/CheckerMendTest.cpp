@@ -234,8 +234,7 @@ std::vector<MendCase> MendCases() {
       {"MaximumAndAverageRowsUnderNames",
        Exported([&](const Student& s, std::size_t i, int) {
          static const char* const kNames[] = {
-             "Kov\xc3\xa1"
-             "cs_Anna",
+             "Kov\xc3\xa1\x63s_Anna",
              "Nagy_B\xc3\xa9la",
              "T\xc3\xb3th_P\xc3\xa9ter",
              "Szab\xc3\xb3_\xc3\x89va",
