@@ -541,7 +541,8 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
             "stops\n"
             "the reading of points there: the points after it are not "
             "counted.\n"
-            "In Excel, give the point columns a number format with 0 "
+            "In your spreadsheet, give the point columns a number format "
+            "with 0\n"
             "decimals.\n"
             "  Line 1, code K1: points 10; total 10, grade 1.\n"
             "    Stops at \"10,0\"; not counted: \",0 5\".\n"
@@ -632,14 +633,14 @@ TEST(CheckerTest, EachTrapGivesItsOwnMend) {
         "    Stops at \"máj.\"; not counted: \"máj. 10.\".\n"}},
       {"ABC123\xc2\xa0"
        "30 10\n",
-       {"Replace it with a tab or a blank (in Excel: Find and Replace).\n",
+       {"Replace it with a tab or a blank (with Find and Replace).\n",
         "  Line 1, code ABC123<U+00A0>30: points 10; total 10, grade 1.\n"
         "    \"ABC123<U+00A0>30\" holds a no-break space (U+00A0).\n"}},
       {"A 10\xe3\x80\x80"
        "5\n",
        {"    \"10<U+3000>5\" holds an ideographic space (U+3000).\n"}},
       {"A;10;5\n",
-       {"In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.\n"}},
+       {"Save it from your spreadsheet as tab-delimited text, not as CSV.\n"}},
       {"A 10 20 30 3\nB 20 25 45 4\n",
        {"  Line 1, code A: points 10 20 30 3; total 63, grade 5.\n"
         "    The last two numbers: \"30 3\".\n"}},
