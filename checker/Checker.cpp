@@ -1341,29 +1341,55 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
 }
 
 // The lines after the first Ctrl-Z of the file at `file`, which ends the
-// file for zhjegy: each that holds a code is named. Its lines are counted
-// by their line feeds, as the reader counts them. Returns false when the
-// file could not be read to its end.
-bool FindAfterCtrlZ(const fs::path& file, Collector& c) {
+// file for zhjegy: each that holds a code is named, the one that the
+// Ctrl-Z starts with the Ctrl-Z before its code. Its lines are counted by
+// their line feeds, as the reader counts them. Takes the facts of the
+// file's first bytes and of its Ctrl-Z into `facts`. Returns false when
+// the file could not be read to its end.
+bool FindAfterCtrlZ(const fs::path& file, Collector& c, FileFacts& facts) {
   uint64_t line = 1;
   bool found = false;
+  bool first_piece = true;
+  // The byte before the piece at hand: an LF, as if, before the file.
+  char before = '\n';
   // The line being read after the Ctrl-Z: the part after it, at first.
   std::string text;
   auto note = [&]() {
+    if (line == facts.ctrl_z_line) {
+      const bool rest = text.find_first_not_of("\r") != std::string::npos;
+      if (facts.ctrl_z != CtrlZPlace::kStart) {
+        facts.ctrl_z = rest ? CtrlZPlace::kInside : CtrlZPlace::kEnd;
+      }
+    }
     const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
     if (start == std::string::npos) return;
     Example e;
     e.line = line;
     e.code = Shown(TokenAt(text, start));
+    // The code that a Ctrl-Z starts is shown with it.
+    if (line == facts.ctrl_z_line && facts.ctrl_z == CtrlZPlace::kStart &&
+        start == 0) {
+      e.code = Shown(kCtrlZ + e.code);
+    }
     c.Add(Trap::kAfterCtrlZ, std::move(e));
   };
   const bool read = ReadBytes(file, [&](const char* p, std::size_t n) {
+    if (first_piece) {
+      facts = FactsOf(p, n);
+      first_piece = false;
+    }
     if (!found) {
       const char* const z = static_cast<const char*>(std::memchr(p, kCtrlZ, n));
       const char* const upto = z != nullptr ? z : p + n;
       line += static_cast<uint64_t>(std::count(p, upto, '\n'));
-      if (z == nullptr) return;
+      if (z == nullptr) {
+        if (n > 0) before = p[n - 1];
+        return;
+      }
       found = true;
+      facts.ctrl_z_line = line;
+      facts.ctrl_z = (z == p ? before : z[-1]) == '\n' ? CtrlZPlace::kStart
+                                                       : CtrlZPlace::kInside;
       n -= static_cast<std::size_t>(z + 1 - p);
       p = z + 1;
     }
@@ -1464,7 +1490,7 @@ Result CheckFile(const fs::path& file) {
   // After a part that could not be read behind the class, already warned
   // of, the second read fails as the first did, and tells nothing more:
   // a Ctrl-Z in the class would have ended the first read before it.
-  if (r.regular && !FindAfterCtrlZ(file, c) && !unread_part) {
+  if (r.regular && !FindAfterCtrlZ(file, c, r.facts) && !unread_part) {
     r.refusal = Refusal::kReadError;
     return r;
   }
@@ -1496,6 +1522,52 @@ bool ReadBytes(const fs::path& file,
   std::error_code ec;
   const uint64_t size = fs::file_size(file, ec);
   return ec || total >= size;
+}
+
+FileFacts FactsOf(const char* p, std::size_t n) {
+  FileFacts f;
+  const std::string head(p, n);
+  f.bom = head.compare(0, kBom.size(), kBom) == 0;
+  const std::size_t end = head.find_first_of("\r\n");
+  if (end != std::string::npos) {
+    if (head[end] == '\n') {
+      f.lf = true;
+    } else if (end + 1 < head.size()) {
+      (head[end + 1] == '\n' ? f.crlf : f.cr) = true;
+    }
+  }
+  const std::string first = head.substr(0, end);
+  f.tabs = first.find('\t') != std::string::npos;
+  f.semicolons = first.find(';') != std::string::npos;
+  for (std::size_t i = f.bom ? kBom.size() : 0; i < head.size();) {
+    const unsigned char b = static_cast<unsigned char>(head[i]);
+    if (b == ',' && i > 0 && i + 1 < head.size() && IsDigit(head[i - 1]) &&
+        IsDigit(head[i + 1])) {
+      f.decimal_comma = true;
+    }
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    uint32_t cp = 0;
+    const std::size_t len = Utf8Length(head, i, cp);
+    // A sequence cut by the end of the piece tells nothing.
+    if (len == 0 && i + 4 > head.size()) break;
+    (len == 0 ? f.eight_bit : f.utf8) = true;
+    i += len == 0 ? 1 : len;
+  }
+  if (f.eight_bit) f.utf8 = false;
+  const bool sheet = f.tabs || f.semicolons;
+  if (sheet && f.eight_bit && (f.crlf || f.cr)) {
+    f.tool = Tool::kExcel;
+  } else if (f.semicolons && f.decimal_comma && !f.lf) {
+    f.tool = Tool::kExcel;
+  } else if (sheet && f.utf8 && !f.bom && f.lf) {
+    f.tool = Tool::kGoogleSheets;
+  } else if (sheet && f.utf8 && !f.bom && f.crlf) {
+    f.tool = Tool::kLibreOffice;
+  }
+  return f;
 }
 
 Result Check(const fs::path& file) {

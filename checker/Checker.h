@@ -111,6 +111,45 @@ struct Finding {
   std::vector<Example> examples;  ///< The first kShownExamples lines.
 };
 
+/// The tool that saved a class file, as far as its first bytes tell; the
+/// mends of some traps say what to do in it.
+enum class Tool {
+  kUnknown,       ///< The bytes do not tell: the mends name no tool.
+  kExcel,         ///< Tabs or `;`, and CR LF (or CR) with bytes of an 8-bit
+                  ///< code page; or `;` with decimal commas, without LF alone.
+  kGoogleSheets,  ///< Tabs or `;`, LF alone, UTF-8 without a byte-order mark.
+  kLibreOffice,   ///< Tabs or `;`, CR LF, UTF-8 without a byte-order mark.
+};
+
+/// Where the first Ctrl-Z of a file stands in its line.
+enum class CtrlZPlace {
+  kNone,    ///< The file holds no Ctrl-Z.
+  kStart,   ///< The first byte of its line: copy /b puts it there.
+  kEnd,     ///< Right before the line's end, or the end of the file.
+  kInside,  ///< Anywhere else in its line.
+};
+
+/// What the bytes of a file tell of how it was saved: its first line end,
+/// its letters and separators on its first 64 KiB, and its first Ctrl-Z.
+struct FileFacts {
+  bool crlf = false;           ///< The first line ends with CR LF.
+  bool lf = false;             ///< ... with LF alone.
+  bool cr = false;             ///< ... with CR alone.
+  bool bom = false;            ///< A UTF-8 byte-order mark comes first.
+  bool utf8 = false;           ///< Letters beyond ASCII, all in UTF-8.
+  bool eight_bit = false;      ///< Bytes beyond ASCII that are not UTF-8.
+  bool tabs = false;           ///< A tab on the first line.
+  bool semicolons = false;     ///< A `;` on the first line.
+  bool decimal_comma = false;  ///< A digit, a comma and a digit.
+  Tool tool = Tool::kUnknown;  ///< The tool these tell of.
+  CtrlZPlace ctrl_z = CtrlZPlace::kNone;
+  uint64_t ctrl_z_line = 0;  ///< The line of the Ctrl-Z, from 1.
+};
+
+/// The facts of the first `n` bytes of a file at `p`, its tool among them
+/// (the Ctrl-Z's are left as they are).
+FileFacts FactsOf(const char* p, std::size_t n);
+
 /// What the check of a file found.
 struct Result {
   Refusal refusal = Refusal::kNone;
@@ -119,6 +158,7 @@ struct Result {
   bool regular = false;
   uint64_t students = 0;          ///< The records zhjegy grades.
   std::vector<Finding> findings;  ///< The traps found, in Trap order.
+  FileFacts facts;  ///< Of a regular file; of a pipe, none are known.
 };
 
 /// How many lines of one trap a Result keeps to show in full.

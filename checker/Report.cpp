@@ -289,6 +289,19 @@ std::string LineList(const std::vector<LineRange>& lines) {
   return out;
 }
 
+const char* MendOf(const Texts& t, Trap trap, Tool tool) {
+  const char* own = t.traps[static_cast<std::size_t>(trap)].mend;
+  for (const ToolMend& m : t.tool_mends) {
+    if (m.trap != trap) continue;
+    const char* const words = tool == Tool::kExcel          ? m.excel
+                              : tool == Tool::kGoogleSheets ? m.google_sheets
+                              : tool == Tool::kLibreOffice  ? m.libreoffice
+                                                            : nullptr;
+    return words != nullptr ? words : own;
+  }
+  return own;
+}
+
 std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
   std::string out;
   for (const Finding& f : r.findings) {
@@ -297,7 +310,17 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
         Fill(t.heading, {{"title", tt.title}, {"n", LineCount(f, t)}}) + "\n";
     out += WrappedLines(f.count == 1 ? t.line_label : t.lines_label, f.lines) +
            "\n";
-    out += std::string(tt.cause) + "\n" + tt.mend + "\n";
+    // Where the Ctrl-Z stands, which its mend says.
+    std::string place;
+    if (f.trap == Trap::kAfterCtrlZ && r.facts.ctrl_z != CtrlZPlace::kNone) {
+      place =
+          Fill(t.ctrl_z_places[static_cast<std::size_t>(r.facts.ctrl_z) - 1],
+               {{"line", std::to_string(r.facts.ctrl_z_line)}});
+    }
+    std::string mend =
+        Fill(MendOf(t, f.trap, r.facts.tool), {{"place", place}});
+    while (!mend.empty() && mend.back() == '\n') mend.pop_back();
+    out += std::string(tt.cause) + "\n" + mend + "\n";
     // A part that could not be read has no line to show.
     const std::size_t shown =
         f.trap == Trap::kUnreadPart ? 0 : f.examples.size();

@@ -48,6 +48,11 @@ std::string WrappedAtFolders(const std::string& text);
 /// "2, 5, 9, 14-17".
 std::string LineList(const std::vector<LineRange>& lines);
 
+/// The mend of `trap` for a file saved by `tool`: in that tool's words
+/// where `t` has them, the trap's own mend, which names no tool, otherwise.
+/// Its fields are not filled in.
+const char* MendOf(const Texts& t, Trap trap, Tool tool);
+
 /// The warnings of `r`, one block a trap, each ending with an empty line;
 /// empty when there are none. A block names every line of its trap and
 /// shows the first kShownExamples of them in full. No line is longer than

@@ -88,20 +88,22 @@ const Texts kEnglish = {
          "zhjegy takes CR LF or LF as the end of a line. Here the lines end\n"
          "with CR alone, so zhjegy reads the whole class as one line: one\n"
          "student.",
-         "In Excel, save as \"Text (Tab delimited) (*.txt)\", not as a\n"
-         "Macintosh type; or open the file in Notepad and save it again.",
+         "Open the file in your spreadsheet program, which reads such line\n"
+         "ends, and save it as tab-delimited text. Saving it again in Notepad\n"
+         "mends nothing: since Windows 10 (1809), Notepad keeps CR line ends.",
          "    Read as one line: {rest}"},
         {"students after an empty line",
          "An empty line ends the class: zhjegy reads no further and grades\n"
          "none of the lines after it.",
-         "Delete the empty line (in Excel: the empty row, with right-click,\n"
-         "Delete).",
+         "Delete the empty line (in a spreadsheet: right-click the empty "
+         "row's\n"
+         "number, then delete the row).",
          ""},
         {"students after a Ctrl-Z",
          "A Ctrl-Z character (an arrow or a box in Notepad) ends the file for\n"
-         "zhjegy: it reads no further and grades none of the lines after it.",
-         "Open the file in Notepad, delete the character at the end of the\n"
-         "last line that is graded, and save it.",
+         "zhjegy: it reads no further and grades nothing that stands after it.",
+         "Open the file in Notepad, delete the Ctrl-Z, and save the file.\n"
+         "{place}",
          ""},
         {"a part of the file that could not be read",
          "Reading the file failed after the empty line that ends the class.\n"
@@ -161,8 +163,8 @@ const Texts kEnglish = {
          "The line holds only blanks or tabs (cells emptied with the Delete\n"
          "key), or only an invisible UTF-8 mark. zhjegy grades it as a\n"
          "student without a code.",
-         "Delete the whole row (in Excel: right-click, Delete), not just its\n"
-         "contents.",
+         "Delete the whole row, not just its contents (in a spreadsheet:\n"
+         "right-click the row's number, then delete the row).",
          ""},
         {"an empty code cell",
          "The line starts with a blank or a tab and then a number: its code\n"
@@ -177,7 +179,7 @@ const Texts kEnglish = {
          "A space that zhjegy does not take for one stands in a code or a\n"
          "point. It comes from a web page or a copy, and looks like a blank:\n"
          "zhjegy reads the code and the point as one word.",
-         "Replace it with a tab or a blank (in Excel: Find and Replace).",
+         "Replace it with a tab or a blank (with Find and Replace).",
          "    {word} holds {space}."},
         {"an invisible character inside a code",
          "A character that is not seen (a zero-width space, say) stands "
@@ -203,7 +205,8 @@ const Texts kEnglish = {
         {"a whole number with decimals",
          "zhjegy counts whole points only. In 10,0 it counts the 10 and stops\n"
          "the reading of points there: the points after it are not counted.",
-         "In Excel, give the point columns a number format with 0 decimals.",
+         "In your spreadsheet, give the point columns a number format with 0\n"
+         "decimals.",
          "    Stops at {word}; not counted: {rest}."},
         {"a percentage",
          "A percentage such as 60% is no point: zhjegy counts the 60 and "
@@ -226,7 +229,7 @@ const Texts kEnglish = {
         {"semicolons or commas between the columns",
          "zhjegy separates the columns at blanks and tabs only. With ; or ,\n"
          "between them, the code and the points run together.",
-         "In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.",
+         "Save it from your spreadsheet as tab-delimited text, not as CSV.",
          "    Stops at {word}; not counted: {rest}."},
         {"a sign standing apart",
          "A + or - with a blank after it is no number: zhjegy stops the\n"
@@ -269,6 +272,36 @@ const Texts kEnglish = {
          "other.",
          "    The same code stands on line {other}."},
     },
+    {
+        {Trap::kCrLineEnds,
+         "Open the file in Excel (File > Open, All Files) and save it as\n"
+         "\"Text (Tab delimited) (*.txt)\", not as a Macintosh type. Saving\n"
+         "it again in Notepad mends nothing: Notepad keeps CR line ends.",
+         nullptr, nullptr},
+        {Trap::kInvisibleSpace,
+         "Replace it with a tab or a blank (in Excel: Find and Replace).",
+         "Replace it with a blank (in Google Sheets: Edit > Find and replace).",
+         "Replace it with a blank (in LibreOffice Calc: Edit > Find & "
+         "Replace)."},
+        {Trap::kDecimal,
+         "In Excel, give the point columns a number format with 0 decimals\n"
+         "(Format Cells, Number, Decimal places: 0).",
+         "In Google Sheets, give the point columns a number format with 0\n"
+         "decimals (Format > Number > Custom number format: 0).",
+         "In LibreOffice Calc, give the point columns a number format with 0\n"
+         "decimals (Format > Cells, Numbers, Decimal places: 0)."},
+        {Trap::kSeparator,
+         "In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.",
+         "In Google Sheets, use File > Download > Tab-separated values "
+         "(.tsv),\n"
+         "not CSV, and rename the file that you get to t1.txt.",
+         "In LibreOffice Calc: File > Save As, type \"Text CSV\", name "
+         "t1.txt,\n"
+         "and in \"Edit filter settings\", the field delimiter: tab."},
+    },
+    {"It starts line {line}: on that line, press Home, then Delete.",
+     "It ends line {line}: on that line, press End, then Backspace.",
+     "It stands inside line {line}: the arrow key stops once more there."},
     "In short:",
     "  - {title}: {n} ({lines})",
     "No warnings: every line is a student, with a code and whole points.",
@@ -413,21 +446,24 @@ const Texts kHungarian = {
          "A zhjegy a CR LF vagy az LF jelet veszi a sor végének. Ebben a\n"
          "fájlban a sorok végén csak CR áll, ezért a zhjegy az egész osztályt\n"
          "egyetlen sornak, egyetlen diáknak olvassa.",
-         "Excelben „Szöveg (tabulátorral tagolt) (*.txt)” formátumban\n"
-         "mentsen, ne Macintosh-félében; vagy nyissa meg a fájlt a\n"
-         "Jegyzettömbben, és mentse újra.",
+         "Nyissa meg a fájlt a táblázatkezelőjében, amely az ilyen sorvégeket\n"
+         "is olvassa, és mentse tabulátorral tagolt szövegként. A\n"
+         "Jegyzettömbben hiába menti újra: a Windows 10 (1809) óta a\n"
+         "Jegyzettömb megtartja a CR sorvégeket.",
          "    Egyetlen sorként olvasva: {rest}"},
         {"diákok egy üres sor után",
          "Az üres sor az osztály végét jelenti: ott a zhjegy abbahagyja az\n"
          "olvasást, és az utána álló sorokat nem osztályozza.",
-         "Törölje az üres sort (Excelben az üres sort: jobb gomb, Törlés).",
+         "Törölje az üres sort (táblázatkezelőben: jobb gomb az üres sor\n"
+         "számán, majd a sor törlése).",
          ""},
         {"diákok egy Ctrl-Z után",
          "A Ctrl-Z karakter (a Jegyzettömbben nyíl vagy téglalap) a zhjegy\n"
-         "számára a fájl végét jelenti: ott abbahagyja az olvasást, és az\n"
-         "utána álló sorokat nem osztályozza.",
-         "Nyissa meg a fájlt a Jegyzettömbben, törölje a karaktert az utolsó\n"
-         "osztályozott sor végéről, és mentse a fájlt.",
+         "számára a fájl végét jelenti: ott abbahagyja az olvasást, és semmit\n"
+         "sem osztályoz, ami utána áll.",
+         "Nyissa meg a fájlt a Jegyzettömbben, törölje a Ctrl-Z karaktert, és\n"
+         "mentse el a fájlt.\n"
+         "{place}",
          ""},
         {"a fájl egy része nem olvasható",
          "A fájl olvasása az osztály végét jelző üres sor után megszakadt. A\n"
@@ -489,8 +525,8 @@ const Texts kHungarian = {
          "A sorban csak szóköz vagy tabulátor áll (a Delete billentyűvel\n"
          "kiürített cellák), vagy csak egy láthatatlan UTF-8 jelölés. A\n"
          "zhjegy kód nélküli diákként osztályozza.",
-         "Törölje az egész sort (Excelben: jobb gomb, Törlés), ne csak a\n"
-         "tartalmát.",
+         "Törölje az egész sort, ne csak a tartalmát (táblázatkezelőben: jobb\n"
+         "gomb a sor számán, majd a sor törlése).",
          ""},
         {"üres kódcella",
          "A sor szóközzel vagy tabulátorral, majd egy számmal kezdődik: a kód\n"
@@ -505,7 +541,7 @@ const Texts kHungarian = {
          "Egy kódban vagy pontban olyan szóköz áll, amelyet a zhjegy nem vesz\n"
          "szóköznek. Weboldalról vagy másolással kerül oda, és szóköznek\n"
          "látszik: a zhjegy a kódot és a pontot egy szónak olvassa.",
-         "Cserélje le tabulátorra vagy szóközre (Excelben: Keresés és csere).",
+         "Cserélje le tabulátorra vagy szóközre (Keresés és csere).",
          "    Ebben {space} áll: {word}."},
         {"láthatatlan karakter egy kódban",
          "Egy kódban olyan karakter áll, amely nem látszik (például nulla\n"
@@ -532,7 +568,8 @@ const Texts kHungarian = {
          "és\n"
          "ott abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
          "számolja.",
-         "Excelben adjon a pontok oszlopainak 0 tizedesjegyű számformátumot.",
+         "A táblázatkezelőben adjon a pontok oszlopainak 0 tizedesjegyű\n"
+         "számformátumot.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"százalék",
          "Egy százalék, például a 60%, nem pont: a zhjegy a 60-at számolja, "
@@ -557,8 +594,8 @@ const Texts kHungarian = {
          "A zhjegy csak a szóköznél és a tabulátornál választja szét az\n"
          "oszlopokat. Ha ; vagy , áll közöttük, a kód és a pontok\n"
          "összefolynak.",
-         "Excelben „Szöveg (tabulátorral tagolt) (*.txt)” formátumban\n"
-         "mentsen, ne „CSV (pontosvesszővel tagolt) (*.csv)” formátumban.",
+         "Mentse a táblázatkezelőből tabulátorral tagolt szövegként, ne\n"
+         "CSV-ként.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"különálló előjel",
          "A szóközzel elválasztott + vagy - jel nem szám: ott a zhjegy\n"
@@ -600,6 +637,41 @@ const Texts kHungarian = {
          "Nézze meg, melyik sor a diáké, és a másikat javítsa vagy törölje.",
          "    Ugyanez a kód a {other}. sorban is szerepel."},
     },
+    {
+        {Trap::kCrLineEnds,
+         "Nyissa meg a fájlt az Excelben (Fájl > Megnyitás, Minden fájl), és\n"
+         "mentse „Szöveg (tabulátorral tagolt) (*.txt)” formátumban, ne\n"
+         "Macintosh-félében. A Jegyzettömbben hiába menti újra: a Jegyzettömb\n"
+         "megtartja a CR sorvégeket.",
+         nullptr, nullptr},
+        {Trap::kInvisibleSpace,
+         "Cserélje le tabulátorra vagy szóközre (Excelben: Keresés és csere).",
+         "Cserélje le szóközre (a Google Táblázatokban: Szerkesztés > Keresés\n"
+         "és csere).",
+         "Cserélje le szóközre (a LibreOffice Calcban: Szerkesztés > Keresés "
+         "és\n"
+         "csere)."},
+        {Trap::kDecimal,
+         "Excelben adjon a pontok oszlopainak 0 tizedesjegyű számformátumot\n"
+         "(Cellák formázása, Szám, Tizedesjegyek: 0).",
+         "A Google Táblázatokban adjon a pontok oszlopainak 0 tizedesjegyű\n"
+         "számformátumot (Formátum > Szám > Egyéni számformátum: 0).",
+         "A LibreOffice Calcban adjon a pontok oszlopainak 0 tizedesjegyű\n"
+         "számformátumot (Formátum > Cellák, Számok, Tizedesjegyek: 0)."},
+        {Trap::kSeparator,
+         "Excelben „Szöveg (tabulátorral tagolt) (*.txt)” formátumban\n"
+         "mentsen, ne „CSV (pontosvesszővel tagolt) (*.csv)” formátumban.",
+         "A Google Táblázatokban: Fájl > Letöltés > Tabulátorral elválasztott\n"
+         "értékek (.tsv), ne CSV; a letöltött fájlt nevezze át t1.txt-re.",
+         "A LibreOffice Calcban: Fájl > Mentés másként, Szöveg CSV, a név\n"
+         "t1.txt, a szűrőbeállításokban a mezőelválasztó: tabulátor."},
+    },
+    {"A {line}. sor elején áll: a sorban nyomja meg a Home, majd a Delete\n"
+     "billentyűt.",
+     "A {line}. sor végén áll: a sorban nyomja meg az End, majd a\n"
+     "Backspace billentyűt.",
+     "A {line}. sor belsejében áll: ott a nyílbillentyű eggyel többször\n"
+     "áll meg."},
     "Röviden:",
     "  - {title}: {n} ({lines})",
     "Nincs figyelmeztetés: minden sor egy diák (hallgató), kóddal és egész\n"

@@ -3,8 +3,8 @@
 // A text may hold fields in braces, which the report fills in: {file},
 // {folder}, {path}, {line}, {code}, {points}, {total}, {grade}, {word},
 // {rest}, {other}, {space}, {character}, {lines}, {title}, {n}, {status},
-// {graded}, {option}. Texts end without a line end unless they hold more than
-// one line.
+// {graded}, {option}, {place}. Texts end without a line end unless they hold
+// more than one line.
 
 #ifndef ZHJEGY_CHECKER_TEXTS_H_
 #define ZHJEGY_CHECKER_TEXTS_H_
@@ -21,6 +21,18 @@ struct TrapText {
   const char* detail;  ///< About one line: {word}, {rest}, {other},
                        ///< {space}; or "".
 };
+
+/// A trap's mend in the words of the tool that saved the file, one text a
+/// tool; nullptr where the trap's own mend, which names no tool, serves.
+struct ToolMend {
+  Trap trap;
+  const char* excel;
+  const char* google_sheets;
+  const char* libreoffice;
+};
+
+/// How many traps have a mend in a tool's words.
+inline constexpr std::size_t kToolMendCount = 4;
 
 /// The checker's words in one language.
 struct Texts {
@@ -61,6 +73,12 @@ struct Texts {
   /// as U+XXXX.
   const char* other_space;
   TrapText traps[kTrapCount];
+  /// The mends of kCrLineEnds, kSeparator, kDecimal and kInvisibleSpace in
+  /// a tool's words.
+  ToolMend tool_mends[kToolMendCount];
+  /// Where the Ctrl-Z stands, the {place} of its mend: {line}, for
+  /// CtrlZPlace kStart, kEnd and kInside.
+  const char* ctrl_z_places[3];
   // The end of the check.
   const char* recap;       ///< Heads the warnings in short.
   const char* recap_item;  ///< {title} {n} {lines}

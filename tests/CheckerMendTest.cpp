@@ -125,6 +125,39 @@ Mend DeleteRows(std::vector<std::string> codes) {
   };
 }
 
+// Keys pressed in Notepad on line `line` (from 1): Home or End, then
+// Delete or Backspace. End stands before the line's CR LF or LF.
+Mend PressKeys(uint64_t line, bool home, bool del) {
+  return [=](std::string bytes) {
+    std::size_t start = 0;
+    for (uint64_t l = 1; l < line; ++l) start = bytes.find('\n', start) + 1;
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r') --end;
+    const std::size_t cursor = home ? start : end;
+    bytes.erase(del ? cursor : cursor - 1, 1);
+    return bytes;
+  };
+}
+
+// Opens the file in a spreadsheet, which ends a row at a CR LF, an LF or
+// a CR alone, and saves it as tab-delimited text.
+std::string OpenedAndSavedAsTabDelimited(const std::string& bytes) {
+  std::vector<std::string> rows(1);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') {
+      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        ++i;
+      }
+      rows.emplace_back();
+    } else {
+      rows.back() += bytes[i];
+    }
+  }
+  if (rows.back().empty()) rows.pop_back();
+  return Joined(rows);
+}
+
 // Saves the file again as Excel's tab-delimited text, from its MS-DOS
 // text: the Hungarian letters of code page 852 as Windows-1250 has them.
 std::string SavedAsTabDelimited(std::string bytes) {
@@ -315,6 +348,34 @@ std::vector<MendCase> MendCases() {
        Trap::kMsDosText,
        "1-3",
        SavedAsTabDelimited,
+       {"Kov\xe1"
+        "cs_Anna\t4",
+        "Nagy_B\xe9la\t1", "T\xf3th_P\xe9ter\t5"}},
+      // The mend of a Ctrl-Z says where it stands and which keys delete
+      // it: "It starts line 3: on that line, press Home, then Delete."
+      {"CtrlZThatStartsALine",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return (i == 2 ? "\x1a" : "") + std::string(s.code) + tab + Points(s);
+       }),
+       Trap::kAfterCtrlZ, "3-6", PressKeys(3, true, true), kMeant},
+      // "It ends line 2: on that line, press End, then Backspace."
+      {"CtrlZThatEndsALine",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return std::string(s.code) + tab + Points(s) + (i == 1 ? "\x1a" : "");
+       }),
+       Trap::kAfterCtrlZ, "3-6", PressKeys(2, false, false), kMeant},
+      // Opened in a spreadsheet and saved as tab-delimited text, from a
+      // file that tells no tool and from one of Excel's Macintosh types.
+      {"CrLineEnds",
+       Replace({{"\r\n", "\r"}})(WithRow(0, "ABC123\t10\t20\t15")),
+       Trap::kCrLineEnds, "1", OpenedAndSavedAsTabDelimited, kMeant},
+      {"CrLineEndsOfExcel",
+       "Kov\xe1"
+       "cs_Anna\t10\t20\t15\rNagy_B\xe9la\t5\t5\t8\r"
+       "T\xf3th_P\xe9ter\t20\t20\t20\r",
+       Trap::kCrLineEnds,
+       "1",
+       OpenedAndSavedAsTabDelimited,
        {"Kov\xe1"
         "cs_Anna\t4",
         "Nagy_B\xe9la\t1", "T\xf3th_P\xe9ter\t5"}},

@@ -541,7 +541,8 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
             "stops\n"
             "the reading of points there: the points after it are not "
             "counted.\n"
-            "In Excel, give the point columns a number format with 0 "
+            "In your spreadsheet, give the point columns a number format "
+            "with 0\n"
             "decimals.\n"
             "  Line 1, code K1: points 10; total 10, grade 1.\n"
             "    Stops at \"10,0\"; not counted: \",0 5\".\n"
@@ -632,14 +633,14 @@ TEST(CheckerTest, EachTrapGivesItsOwnMend) {
         "    Stops at \"máj.\"; not counted: \"máj. 10.\".\n"}},
       {"ABC123\xc2\xa0"
        "30 10\n",
-       {"Replace it with a tab or a blank (in Excel: Find and Replace).\n",
+       {"Replace it with a tab or a blank (with Find and Replace).\n",
         "  Line 1, code ABC123<U+00A0>30: points 10; total 10, grade 1.\n"
         "    \"ABC123<U+00A0>30\" holds a no-break space (U+00A0).\n"}},
       {"A 10\xe3\x80\x80"
        "5\n",
        {"    \"10<U+3000>5\" holds an ideographic space (U+3000).\n"}},
       {"A;10;5\n",
-       {"In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.\n"}},
+       {"Save it from your spreadsheet as tab-delimited text, not as CSV.\n"}},
       {"A 10 20 30 3\nB 20 25 45 4\n",
        {"  Line 1, code A: points 10 20 30 3; total 63, grade 5.\n"
         "    The last two numbers: \"30 3\".\n"}},
@@ -750,6 +751,15 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
       check(tt.mend);
       check(std::string(tt.title) + " (100 lines)");
     }
+    for (const ellenor::ToolMend& m : t->tool_mends) {
+      for (const char* mend : {m.excel, m.google_sheets, m.libreoffice}) {
+        if (mend != nullptr) check(mend);
+      }
+    }
+    // Where a Ctrl-Z stands, on a line of a class of a million.
+    for (const char* place : t->ctrl_z_places) {
+      check(ellenor::Fill(place, {{"line", "1000000"}}));
+    }
   }
 }
 
@@ -826,5 +836,313 @@ TEST(CheckerTest, TxtTxtIsToldByTheEndOfTheName) {
   };
   for (const auto& [name, txt_txt] : cases) {
     EXPECT_EQ(ellenor::NamedTxtTxt(fs::path("folder") / name), txt_txt) << name;
+  }
+}
+
+// The first bytes of a file tell the tool that saved it: its line ends,
+// its letters (UTF-8, or an 8-bit code page), a byte-order mark and its
+// separators. A file that tells no tool clearly is of none.
+TEST(CheckerTest, FileFactsTellTheToolThatSavedIt) {
+  using ellenor::Tool;
+  const struct {
+    const char* name;
+    std::string bytes;
+    Tool tool;
+  } cases[] = {
+      {"ExcelTabText",
+       "Kov\xe1"
+       "cs\t10\t20\r\nNagy\t5\t5\r\n",
+       Tool::kExcel},
+      {"ExcelMsDosText",
+       "Kov\xa0"
+       "cs\t10\t20\r\n",
+       Tool::kExcel},
+      {"ExcelMacintoshText",
+       "Kov\xe1"
+       "cs\t10\t20\rNagy\t5\t5\r",
+       Tool::kExcel},
+      {"ExcelCsv", "ABC123;10,5;20\r\n", Tool::kExcel},
+      {"ExcelCsvUtf8",
+       "\xef\xbb\xbf"
+       "ABC123;10,0;20\r\n",
+       Tool::kExcel},
+      {"GoogleSheetsTsv",
+       "Kov\xc3\xa1"
+       "cs\t10\t20\nNagy\t5\t5\n",
+       Tool::kGoogleSheets},
+      // A letter cut by the end of the bytes looked at tells nothing.
+      {"GoogleSheetsCutLetter",
+       "Kov\xc3\xa1"
+       "cs\t10\t20\n\xc3",
+       Tool::kGoogleSheets},
+      {"LibreOfficeOnWindows",
+       "Kov\xc3\xa1"
+       "cs\t10\t20\r\n",
+       Tool::kLibreOffice},
+      {"AsciiOnly", "ABC123\t10\t20\r\n", Tool::kUnknown},
+      {"NotepadWithItsMark",
+       "\xef\xbb\xbf"
+       "Kov\xc3\xa1"
+       "cs\t10\t20\r\n",
+       Tool::kUnknown},
+      {"NotepadCopyWithBlanks",
+       "Kov\xc3\xa1"
+       "cs 10 20\r\n",
+       Tool::kUnknown},
+      {"CommaCsv",
+       "Kov\xc3\xa1"
+       "cs,10,20\n",
+       Tool::kUnknown},
+      {"SemicolonsWithoutDecimals", "ABC123;10;20\r\n", Tool::kUnknown},
+      {"EightBitWithLf",
+       "Kov\xe1"
+       "cs\t10\t20\n",
+       Tool::kUnknown},
+      {"Empty", "", Tool::kUnknown},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ellenor::FactsOf(c.bytes.data(), c.bytes.size()).tool, c.tool)
+        << c.name;
+    // The check of a file takes the same facts.
+    EXPECT_EQ(CheckBytes(c.bytes).facts.tool, c.tool) << c.name;
+  }
+}
+
+// The mends that name a tool, word for word in both languages: in the
+// words of the tool that saved the file, and in words of none when the
+// file does not tell.
+TEST(CheckerTest, MendsAreSaidInTheWordsOfTheToolThatSavedTheFile) {
+  // A class of two with one trap on its first line, as each tool saves it:
+  // Excel in Windows-1250 with CR LF, Google Sheets in UTF-8 with LF,
+  // LibreOffice in UTF-8 with CR LF; UTF-8 with a byte-order mark (as
+  // Notepad saves it) tells no tool.
+  const auto saved = [](const std::string& tool, const std::string& first) {
+    if (tool == "Excel")
+      return "Kov\xe1"
+             "cs\t" +
+             first + "\r\nNagy\t5\t5\r\n";
+    if (tool == "Google")
+      return "Kov\xc3\xa1"
+             "cs\t" +
+             first + "\nNagy\t5\t5\n";
+    if (tool == "Libre") {
+      return "Kov\xc3\xa1"
+             "cs\t" +
+             first + "\r\nNagy\t5\t5\r\n";
+    }
+    return "\xef\xbb\xbfKovacs\t" + first + "\r\nNagy\t5\t5\r\n";
+  };
+  const struct {
+    const char* tool;
+    const char* first;
+    const char* en;
+    const char* hu;
+  } cases[] = {
+      {"Excel", "10,0\t5",
+       "In Excel, give the point columns a number format with 0 decimals\n"
+       "(Format Cells, Number, Decimal places: 0).\n",
+       "Excelben adjon a pontok oszlopainak 0 tizedesjegyű számformátumot\n"
+       "(Cellák formázása, Szám, Tizedesjegyek: 0).\n"},
+      {"Google", "10,0\t5",
+       "In Google Sheets, give the point columns a number format with 0\n"
+       "decimals (Format > Number > Custom number format: 0).\n",
+       "A Google Táblázatokban adjon a pontok oszlopainak 0 tizedesjegyű\n"
+       "számformátumot (Formátum > Szám > Egyéni számformátum: 0).\n"},
+      {"Libre", "10,0\t5",
+       "In LibreOffice Calc, give the point columns a number format with 0\n"
+       "decimals (Format > Cells, Numbers, Decimal places: 0).\n",
+       "A LibreOffice Calcban adjon a pontok oszlopainak 0 tizedesjegyű\n"
+       "számformátumot (Formátum > Cellák, Számok, Tizedesjegyek: 0).\n"},
+      {"None", "10,0\t5",
+       "In your spreadsheet, give the point columns a number format with 0\n"
+       "decimals.\n",
+       "A táblázatkezelőben adjon a pontok oszlopainak 0 tizedesjegyű\n"
+       "számformátumot.\n"},
+      {"Excel",
+       "10\xa0"
+       "5\t8",
+       "Replace it with a tab or a blank (in Excel: Find and Replace).\n",
+       "Cserélje le tabulátorra vagy szóközre (Excelben: Keresés és csere).\n"},
+      {"Google",
+       "10\xc2\xa0"
+       "5\t8",
+       "Replace it with a blank (in Google Sheets: Edit > Find and replace).\n",
+       "Cserélje le szóközre (a Google Táblázatokban: Szerkesztés > Keresés\n"
+       "és csere).\n"},
+      {"Libre",
+       "10\xc2\xa0"
+       "5\t8",
+       "Replace it with a blank (in LibreOffice Calc: Edit > Find & "
+       "Replace).\n",
+       "Cserélje le szóközre (a LibreOffice Calcban: Szerkesztés > Keresés "
+       "és\ncsere).\n"},
+      {"None",
+       "10\xc2\xa0"
+       "5\t8",
+       "Replace it with a tab or a blank (with Find and Replace).\n",
+       "Cserélje le tabulátorra vagy szóközre (Keresés és csere).\n"},
+      {"Excel", "10;5",
+       "In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.\n",
+       "Excelben „Szöveg (tabulátorral tagolt) (*.txt)” formátumban\n"
+       "mentsen, ne „CSV (pontosvesszővel tagolt) (*.csv)” formátumban.\n"},
+      {"Google", "10;5",
+       "In Google Sheets, use File > Download > Tab-separated values "
+       "(.tsv),\nnot CSV, and rename the file that you get to t1.txt.\n",
+       "A Google Táblázatokban: Fájl > Letöltés > Tabulátorral "
+       "elválasztott\nértékek (.tsv), ne CSV; a letöltött fájlt nevezze át "
+       "t1.txt-re.\n"},
+      {"Libre", "10;5",
+       "In LibreOffice Calc: File > Save As, type \"Text CSV\", name "
+       "t1.txt,\nand in \"Edit filter settings\", the field delimiter: "
+       "tab.\n",
+       "A LibreOffice Calcban: Fájl > Mentés másként, Szöveg CSV, a név\n"
+       "t1.txt, a szűrőbeállításokban a mezőelválasztó: tabulátor.\n"},
+      {"None", "10;5",
+       "Save it from your spreadsheet as tab-delimited text, not as CSV.\n",
+       "Mentse a táblázatkezelőből tabulátorral tagolt szövegként, ne\n"
+       "CSV-ként.\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = CheckBytes(saved(c.tool, c.first));
+    ASSERT_EQ(r.findings.size(), 1u) << c.tool << " " << Described(r);
+    const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
+    EXPECT_NE(en.find(".\n" + std::string(c.en) + "  Line 1, code "),
+              std::string::npos)
+        << c.en << "\n---\n"
+        << en;
+    const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
+    EXPECT_NE(hu.find(".\n" + std::string(c.hu) + "  1. sor, kód: "),
+              std::string::npos)
+        << c.hu << "\n---\n"
+        << hu;
+  }
+}
+
+// The mends of a file with CR line ends, of students after an empty line
+// and of a line without a code, word for word in both languages: Notepad
+// keeps CR line ends, so its mend is a spreadsheet's.
+TEST(CheckerTest, LineEndAndRowMendsSayWhatWorks) {
+  const struct {
+    std::string bytes;
+    const char* en;
+    const char* hu;
+  } cases[] = {
+      {"A\t10\t20\rB\t30\t40\r",
+       "Open the file in your spreadsheet program, which reads such line\n"
+       "ends, and save it as tab-delimited text. Saving it again in Notepad\n"
+       "mends nothing: since Windows 10 (1809), Notepad keeps CR line ends.\n",
+       "Nyissa meg a fájlt a táblázatkezelőjében, amely az ilyen sorvégeket\n"
+       "is olvassa, és mentse tabulátorral tagolt szövegként. A\n"
+       "Jegyzettömbben hiába menti újra: a Windows 10 (1809) óta a\n"
+       "Jegyzettömb megtartja a CR sorvégeket.\n"},
+      {"Kov\xe1"
+       "cs\t10\t20\rNagy\t30\t40\r",
+       "Open the file in Excel (File > Open, All Files) and save it as\n"
+       "\"Text (Tab delimited) (*.txt)\", not as a Macintosh type. Saving\n"
+       "it again in Notepad mends nothing: Notepad keeps CR line ends.\n",
+       "Nyissa meg a fájlt az Excelben (Fájl > Megnyitás, Minden fájl), és\n"
+       "mentse „Szöveg (tabulátorral tagolt) (*.txt)” formátumban, ne\n"
+       "Macintosh-félében. A Jegyzettömbben hiába menti újra: a Jegyzettömb\n"
+       "megtartja a CR sorvégeket.\n"},
+      {"A 10\n\nB 20\n",
+       "Delete the empty line (in a spreadsheet: right-click the empty row's\n"
+       "number, then delete the row).\n",
+       "Törölje az üres sort (táblázatkezelőben: jobb gomb az üres sor\n"
+       "számán, majd a sor törlése).\n"},
+      {"A 10\n\t\t\nB 20\n",
+       "Delete the whole row, not just its contents (in a spreadsheet:\n"
+       "right-click the row's number, then delete the row).\n",
+       "Törölje az egész sort, ne csak a tartalmát (táblázatkezelőben: jobb\n"
+       "gomb a sor számán, majd a sor törlése).\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = CheckBytes(c.bytes);
+    ASSERT_EQ(r.findings.size(), 1u) << Described(r);
+    const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
+    EXPECT_NE(en.find(".\n" + std::string(c.en)), std::string::npos)
+        << c.en << "\n---\n"
+        << en;
+    const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
+    EXPECT_NE(hu.find(".\n" + std::string(c.hu)), std::string::npos)
+        << c.hu << "\n---\n"
+        << hu;
+  }
+}
+
+// A Ctrl-Z that starts a line (as copy /b leaves it between two files)
+// and one that ends a line: the report says where it stands and how to
+// delete it, and shows the Ctrl-Z before the code of the line it starts.
+TEST(CheckerTest, CtrlZMendSaysWhereItStands) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* en;
+    const char* hu;
+  } cases[] = {
+      {"AtTheStartOfALine",
+       "ABC123\t10\r\nDEF456\t9\r\n\x1a"
+       "C4TQ8M\t5\t6\r\nGHI789\t7\r\n",
+       "WARNING: students after a Ctrl-Z (2 lines)\n"
+       "Lines: 3, 4\n"
+       "A Ctrl-Z character (an arrow or a box in Notepad) ends the file for\n"
+       "zhjegy: it reads no further and grades nothing that stands after it.\n"
+       "Open the file in Notepad, delete the Ctrl-Z, and save the file.\n"
+       "It starts line 3: on that line, press Home, then Delete.\n"
+       "  Line 3, code <1A>C4TQ8M: never read.\n"
+       "  Line 4, code GHI789: never read.\n\n",
+       "FIGYELEM: diákok egy Ctrl-Z után (2 sor)\n"
+       "Sorok: 3, 4\n"
+       "A Ctrl-Z karakter (a Jegyzettömbben nyíl vagy téglalap) a zhjegy\n"
+       "számára a fájl végét jelenti: ott abbahagyja az olvasást, és semmit\n"
+       "sem osztályoz, ami utána áll.\n"
+       "Nyissa meg a fájlt a Jegyzettömbben, törölje a Ctrl-Z karaktert, és\n"
+       "mentse el a fájlt.\n"
+       "A 3. sor elején áll: a sorban nyomja meg a Home, majd a Delete\n"
+       "billentyűt.\n"
+       "  3. sor, kód: <1A>C4TQ8M. Ezt a sort a zhjegy nem olvassa be.\n"
+       "  4. sor, kód: GHI789. Ezt a sort a zhjegy nem olvassa be.\n\n"},
+      {"AtTheEndOfALine", "ABC123\t10\r\nDEF456\t9\x1a\r\nGHI789\t7\r\n",
+       "WARNING: students after a Ctrl-Z (1 line)\n"
+       "Line: 3\n"
+       "A Ctrl-Z character (an arrow or a box in Notepad) ends the file for\n"
+       "zhjegy: it reads no further and grades nothing that stands after it.\n"
+       "Open the file in Notepad, delete the Ctrl-Z, and save the file.\n"
+       "It ends line 2: on that line, press End, then Backspace.\n"
+       "  Line 3, code GHI789: never read.\n\n",
+       "FIGYELEM: diákok egy Ctrl-Z után (1 sor)\n"
+       "Sor: 3\n"
+       "A Ctrl-Z karakter (a Jegyzettömbben nyíl vagy téglalap) a zhjegy\n"
+       "számára a fájl végét jelenti: ott abbahagyja az olvasást, és semmit\n"
+       "sem osztályoz, ami utána áll.\n"
+       "Nyissa meg a fájlt a Jegyzettömbben, törölje a Ctrl-Z karaktert, és\n"
+       "mentse el a fájlt.\n"
+       "A 2. sor végén áll: a sorban nyomja meg az End, majd a\n"
+       "Backspace billentyűt.\n"
+       "  3. sor, kód: GHI789. Ezt a sort a zhjegy nem olvassa be.\n\n"},
+      {"InsideALine", "ABC123\t10\r\nDEF456\t9\x1a\t5\r\n",
+       "WARNING: students after a Ctrl-Z (1 line)\n"
+       "Line: 2\n"
+       "A Ctrl-Z character (an arrow or a box in Notepad) ends the file for\n"
+       "zhjegy: it reads no further and grades nothing that stands after it.\n"
+       "Open the file in Notepad, delete the Ctrl-Z, and save the file.\n"
+       "It stands inside line 2: the arrow key stops once more there.\n"
+       "  Line 2, code 5: never read.\n\n",
+       "FIGYELEM: diákok egy Ctrl-Z után (1 sor)\n"
+       "Sor: 2\n"
+       "A Ctrl-Z karakter (a Jegyzettömbben nyíl vagy téglalap) a zhjegy\n"
+       "számára a fájl végét jelenti: ott abbahagyja az olvasást, és semmit\n"
+       "sem osztályoz, ami utána áll.\n"
+       "Nyissa meg a fájlt a Jegyzettömbben, törölje a Ctrl-Z karaktert, és\n"
+       "mentse el a fájlt.\n"
+       "A 2. sor belsejében áll: ott a nyílbillentyű eggyel többször\n"
+       "áll meg.\n"
+       "  2. sor, kód: 5. Ezt a sort a zhjegy nem olvassa be.\n\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = CheckBytes(c.bytes);
+    EXPECT_EQ(ellenor::Warnings(r, ellenor::kEnglish, Unchanged), c.en)
+        << c.name;
+    EXPECT_EQ(ellenor::Warnings(r, ellenor::kHungarian, Unchanged), c.hu)
+        << c.name;
   }
 }
