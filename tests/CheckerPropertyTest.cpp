@@ -52,7 +52,6 @@ struct NotYetHeld {
   const char* why;
 };
 const NotYetHeld kNotYetHeld[] = {
-    {Kind::kGradeAtEnd, "a grade column at the end is counted, unwarned"},
     {Kind::kPercentAtEnd, "a plain-number percentage is counted, unwarned"},
     {Kind::kCodeAfterPoints, "numeric codes after the points go unwarned"},
     {Kind::kMaxRow, "summary rows are found by the codes' shape alone"},
