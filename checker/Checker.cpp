@@ -798,7 +798,10 @@ int64_t PercentMax(const std::vector<Row>& rows) {
     // numbers match a share of the total within a point by chance, where
     // the points of a task follow a student's others: a class with a
     // column of percentages has students above half.
-    if (totals.size() >= 3 && highest >= 50 && hits > best_hits) {
+    // Two totals will do where every row with a share matches.
+    const bool enough = totals.size() >= 3 ||
+                        (totals.size() == 2 && hits >= 3 && hits == eligible);
+    if (enough && highest >= 50 && hits > best_hits) {
       best = m;
       best_hits = hits;
     }
@@ -895,10 +898,23 @@ class ColumnCounter {
   void Add(uint64_t line, const Hallg& h, bool percent_sign) {
     const std::vector<int32_t>& p = h.Pontok;
     const std::size_t n = p.size();
-    if (n < 3) return;
-    ++lines_;
+    if (n < 2) return;
     const int64_t all = Sum(p, n);
     const int64_t last = p[n - 1];
+    // A percentage of 0 adds nothing; one of a line with a cell left empty
+    // counts the same as any other.
+    if (percent_max_ > 0 && last != 0) {
+      ++percent_lines_;
+      const int64_t diff = (all - last) * 100 - last * percent_max_;
+      if (!percent_sign && all - last > 0 && diff < percent_max_ &&
+          diff > -percent_max_) {
+        Note(percent_, line, [&line, &h, last] {
+          return MakeExample(line, h, std::to_string(last), {}, 0);
+        });
+      }
+    }
+    if (n < 3) return;
+    ++lines_;
     const int64_t before_two = all - last - p[n - 2];
     const int64_t before_last = all - last;
     const auto example = [&](int64_t v) {
@@ -944,10 +960,6 @@ class ColumnCounter {
       grades_ |= 1u << last;
       Note(grade_, line, example(last));
     }
-    if (percent_max_ > 0 && !percent_sign &&
-        IsPercentOf(last, before_last, percent_max_)) {
-      Note(percent_, line, example(last));
-    }
   }
 
   // Reports the column that holds on most of the lines with three points
@@ -985,7 +997,8 @@ class ColumnCounter {
     } else if (grade) {
       grade_.trap = Trap::kGradeColumn;
       c.Set(std::move(grade_));
-    } else if (HoldsNearly(percent_)) {
+    } else if (percent_.count >= 3 &&
+               percent_.count * 4 >= percent_lines_ * 3) {
       percent_.trap = Trap::kPercentColumn;
       c.Set(std::move(percent_));
     }
@@ -1010,6 +1023,8 @@ class ColumnCounter {
 
   int64_t percent_max_;
   uint64_t lines_ = 0;  // Lines with three points or more.
+  // Lines with two points or more, the last of them not 0.
+  uint64_t percent_lines_ = 0;
   // The grades seen in the grade column, as bits: a column of three grades
   // at least, for small points are mostly the grade 1's.
   unsigned grades_ = 0;

@@ -52,7 +52,9 @@ struct NotYetHeld {
   const char* why;
 };
 const NotYetHeld kNotYetHeld[] = {
-    {Kind::kPercentAtEnd, "a plain-number percentage is counted, unwarned"},
+    {Kind::kPercentAtEnd,
+     "a plain-number percentage of a class below half is counted, "
+     "unwarned: by its values it is a column of small points"},
     {Kind::kCodeAfterPoints, "numeric codes after the points go unwarned"},
     {Kind::kMaxRow, "summary rows are found by the codes' shape alone"},
     {Kind::kAverageRow, "summary rows are found by the codes' shape alone"},

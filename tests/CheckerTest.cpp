@@ -255,6 +255,11 @@ const TrapCase kTrapCases[] = {
     {"WordBeforePointsWithDecimals",
      "A 10 hi\xc3\xa1nyzott 5,0\nB 10 5,0 5,0\n",
      {{Trap::kDecimal, "2"}, {Trap::kWord, "1"}}},
+    // A percentage column of a maximum of 20: the line with a cell left
+    // empty has two numbers alone, and 15 is its share all the same.
+    {"PercentColumnOnALineOfTwoNumbers",
+     "A 10 5 75\nB 4 4 40\nC 8 2 50\nD 6 6 60\nE 3 15\n",
+     {{Trap::kPercentColumn, "1-5"}}},
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kOddCode, "1"}}},
