@@ -65,7 +65,10 @@ const NotYetHeld kNotYetHeld[] = {
     {Kind::kLeadingBlanks,
      "a number code after blanks is an empty code "
      "cell"},
-    {Kind::kNoteAtEnd, "a word at the end is warned, though nothing follows"},
+    {Kind::kNoteAtEnd,
+     "the notes are not warned, but in a class of five or seven a point "
+     "column may match a total or a grade column by chance, as in a class "
+     "without notes"},
     {Kind::kUnicodeSpace, "only six Unicode spaces are known"},
     {Kind::kUnicodeSpaceInName, "a no-break space inside a name is warned"},
     {Kind::kDuplicateOfLater, "a code twice names the later line alone"},
