@@ -309,12 +309,14 @@ std::string NextToken(const std::string& text, std::size_t pos) {
   return next < text.size() ? TokenAt(text, next) : std::string();
 }
 
-// True when a token after `pos` in `text` is a whole number: points follow
-// the word there.
-bool IntegerFollows(const std::string& text, std::size_t pos) {
+// True when a token after `pos` in `text` is a number, whole or written
+// with decimals (10,0): points follow the word there.
+bool NumberFollows(const std::string& text, std::size_t pos) {
   for (std::size_t i = NextTokenAt(text, pos); i < text.size();
        i = NextTokenAt(text, i)) {
-    if (IsInteger(TokenAt(text, i))) return true;
+    const std::string token = TokenAt(text, i);
+    bool whole = false;
+    if (IsInteger(token) || IsDecimal(token, whole)) return true;
   }
   return false;
 }
@@ -796,7 +798,10 @@ int64_t PercentMax(const std::vector<Row>& rows) {
     // numbers match a share of the total within a point by chance, where
     // the points of a task follow a student's others: a class with a
     // column of percentages has students above half.
-    if (totals.size() >= 3 && highest >= 50 && hits > best_hits) {
+    // Two totals will do where every row with a share matches.
+    const bool enough = totals.size() >= 3 ||
+                        (totals.size() == 2 && hits >= 3 && hits == eligible);
+    if (enough && highest >= 50 && hits > best_hits) {
       best = m;
       best_hits = hits;
     }
@@ -893,10 +898,23 @@ class ColumnCounter {
   void Add(uint64_t line, const Hallg& h, bool percent_sign) {
     const std::vector<int32_t>& p = h.Pontok;
     const std::size_t n = p.size();
-    if (n < 3) return;
-    ++lines_;
+    if (n < 2) return;
     const int64_t all = Sum(p, n);
     const int64_t last = p[n - 1];
+    // A percentage of 0 adds nothing; one of a line with a cell left empty
+    // counts the same as any other.
+    if (percent_max_ > 0 && last != 0) {
+      ++percent_lines_;
+      const int64_t diff = (all - last) * 100 - last * percent_max_;
+      if (!percent_sign && all - last > 0 && diff < percent_max_ &&
+          diff > -percent_max_) {
+        Note(percent_, line, [&line, &h, last] {
+          return MakeExample(line, h, std::to_string(last), {}, 0);
+        });
+      }
+    }
+    if (n < 3) return;
+    ++lines_;
     const int64_t before_two = all - last - p[n - 2];
     const int64_t before_last = all - last;
     const auto example = [&](int64_t v) {
@@ -929,15 +947,18 @@ class ColumnCounter {
         for (std::size_t i = 0; i < n; ++i) addends += i != j && p[i] != 0;
         if (addends >= 2) ++summed_at_[j];
       }
+      // A total with points after it, and the grade of that total last.
+      if (j + 2 < n && v > 0 && 2 * v == before_last &&
+          before_last - before - v > 0 && (j == 0 || before > 0) && last >= 1 &&
+          last <= 5 && GradeOf(v) == last) {
+        Note(total_then_grade_at_[j], line, example(v));
+        Note(grade_after_total_at_[j], line, example(last));
+      }
       before += v;
     }
     if (last >= 1 && last <= 5 && GradeOf(before_last) == last) {
       grades_ |= 1u << last;
       Note(grade_, line, example(last));
-    }
-    if (percent_max_ > 0 && !percent_sign &&
-        IsPercentOf(last, before_last, percent_max_)) {
-      Note(percent_, line, example(last));
     }
   }
 
@@ -957,13 +978,27 @@ class ColumnCounter {
         total = &f;
       }
     }
+    // A total column before the points and a grade column after them:
+    // both are warned of, on the same lines. A grade column of the points
+    // alone wins: a point may be the sum of two others by chance.
+    const bool grade =
+        (HoldsNearly(grade_) && std::bitset<8>(grades_).count() >= 3) ||
+        HoldsAll(grade_);
+    for (std::size_t j = 0; j < total_then_grade_at_.size() && !grade; ++j) {
+      if (total == nullptr && Holds(total_then_grade_at_[j])) {
+        grade_after_total_at_[j].trap = Trap::kGradeColumn;
+        c.Set(std::move(grade_after_total_at_[j]));
+        total = &total_then_grade_at_[j];
+      }
+    }
     if (total != nullptr) {
       total->trap = Trap::kTotalColumn;
       c.Set(std::move(*total));
-    } else if (HoldsNearly(grade_) && std::bitset<8>(grades_).count() >= 3) {
+    } else if (grade) {
       grade_.trap = Trap::kGradeColumn;
       c.Set(std::move(grade_));
-    } else if (HoldsNearly(percent_)) {
+    } else if (percent_.count >= 3 &&
+               percent_.count * 4 >= percent_lines_ * 3) {
       percent_.trap = Trap::kPercentColumn;
       c.Set(std::move(percent_));
     }
@@ -980,8 +1015,16 @@ class ColumnCounter {
     return f.count >= 3 && f.count * 4 >= lines_ * 3;
   }
 
+  // Every line, and four at least: a column of one or two grades, of a
+  // class that mostly failed, where no column of points matches them all.
+  bool HoldsAll(const Finding& f) const {
+    return f.count >= 4 && f.count == lines_;
+  }
+
   int64_t percent_max_;
   uint64_t lines_ = 0;  // Lines with three points or more.
+  // Lines with two points or more, the last of them not 0.
+  uint64_t percent_lines_ = 0;
   // The grades seen in the grade column, as bits: a column of three grades
   // at least, for small points are mostly the grade 1's.
   unsigned grades_ = 0;
@@ -990,6 +1033,10 @@ class ColumnCounter {
   Finding grade_{Trap::kGradeColumn, 0, {}, {}};
   Finding percent_{Trap::kPercentColumn, 0, {}, {}};
   std::array<Finding, kColumns> total_at_{};
+  // For each column, the lines where it is the total of the points after
+  // it but the last, and the last is the grade of that total.
+  std::array<Finding, kColumns> total_then_grade_at_{};
+  std::array<Finding, kColumns> grade_after_total_at_{};
   // For each total_at_, its lines whose total adds up two points or more.
   std::array<uint64_t, kColumns> summed_at_{};
 };
@@ -1161,7 +1208,7 @@ constexpr Trap kNoTrap = static_cast<Trap>(kTrapCount);
 Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
               const std::string& code, Checks& k) {
   const std::string& text = s.Szoveg;
-  const bool follows = IntegerFollows(text, s.Maradek);
+  const bool follows = NumberFollows(text, s.Maradek);
   // The word starts inside a token whose start was read as a point, as
   // the 9 of 9.B or the 1 of "1. feladat": that point is no point either.
   const bool after_point =

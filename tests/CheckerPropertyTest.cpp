@@ -52,8 +52,9 @@ struct NotYetHeld {
   const char* why;
 };
 const NotYetHeld kNotYetHeld[] = {
-    {Kind::kGradeAtEnd, "a grade column at the end is counted, unwarned"},
-    {Kind::kPercentAtEnd, "a plain-number percentage is counted, unwarned"},
+    {Kind::kPercentAtEnd,
+     "a plain-number percentage of a class below half is counted, "
+     "unwarned: by its values it is a column of small points"},
     {Kind::kCodeAfterPoints, "numeric codes after the points go unwarned"},
     {Kind::kMaxRow, "summary rows are found by the codes' shape alone"},
     {Kind::kAverageRow, "summary rows are found by the codes' shape alone"},
@@ -64,7 +65,10 @@ const NotYetHeld kNotYetHeld[] = {
     {Kind::kLeadingBlanks,
      "a number code after blanks is an empty code "
      "cell"},
-    {Kind::kNoteAtEnd, "a word at the end is warned, though nothing follows"},
+    {Kind::kNoteAtEnd,
+     "the notes are not warned, but in a class of five or seven a point "
+     "column may match a total or a grade column by chance, as in a class "
+     "without notes"},
     {Kind::kUnicodeSpace, "only six Unicode spaces are known"},
     {Kind::kUnicodeSpaceInName, "a no-break space inside a name is warned"},
     {Kind::kDuplicateOfLater, "a code twice names the later line alone"},

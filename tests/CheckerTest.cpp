@@ -243,6 +243,23 @@ const TrapCase kTrapCases[] = {
      "Kiss_Anna 10 20 5\nNagy_Bela 5 5 5\nToth_Peter 20 20 1\n"
      "Szabo_Eva 1 2 3\nAnna_Kiss 36 47 14\n",
      {{Trap::kSummaryRow, "5"}}},
+    // A class that mostly failed has a grade column of 1s and 2s alone:
+    // it matches on every line, where no column of points would.
+    {"GradeColumnOfOnesAndTwos",
+     "A 4 3 12 1\nB 1 1 2 1\nC 5 6 12 2\nD 6 5 12 2\nE 4 4 11 1\n",
+     {{Trap::kGradeColumn, "1-5"}}},
+    {"TotalBeforeThePointsAndGradeAfterThem",
+     "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
+     {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
+    // Points with decimals after a word are points all the same.
+    {"WordBeforePointsWithDecimals",
+     "A 10 hi\xc3\xa1nyzott 5,0\nB 10 5,0 5,0\n",
+     {{Trap::kDecimal, "2"}, {Trap::kWord, "1"}}},
+    // A percentage column of a maximum of 20: the line with a cell left
+    // empty has two numbers alone, and 15 is its share all the same.
+    {"PercentColumnOnALineOfTwoNumbers",
+     "A 10 5 75\nB 4 4 40\nC 8 2 50\nD 6 6 60\nE 3 15\n",
+     {{Trap::kPercentColumn, "1-5"}}},
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kOddCode, "1"}}},
