@@ -193,17 +193,6 @@ bool IsMsDosLetterAt(const std::string& s, std::size_t i) {
          IsLetterByte(s[i + 1]);
 }
 
-// True when `s` is UTF-8 throughout.
-bool IsUtf8(const std::string& s) {
-  uint32_t cp = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t n = Utf8Length(s, i, cp);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
 // True when the line `text` is written in code page 852: it is no UTF-8,
 // and between letters stands a byte A0 (Kov\xa0cs), or another of the
 // Hungarian letters of code page 852 that Windows-1250 has for no letter:

@@ -52,16 +52,6 @@ constexpr uint16_t kWindows1252[128] = {
     0x00fe, 0x00ff,
 };
 
-bool IsUtf8(const std::string& s) {
-  uint32_t cp = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t n = Utf8Length(s, i, cp);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
 void AppendUtf8(std::string& out, uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);

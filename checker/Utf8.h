@@ -45,6 +45,17 @@ inline std::size_t Utf8Length(const std::string& s, std::size_t i,
   return n;
 }
 
+/// True when `s` is UTF-8 throughout.
+inline bool IsUtf8(const std::string& s) {
+  uint32_t cp = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = Utf8Length(s, i, cp);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
 /// True for the characters that zhjegy does not take for whitespace but a
 /// reader of the file cannot see, or sees as a blank: the spaces beyond
 /// ASCII (Unicode's Zs), the line and paragraph separators, and the format

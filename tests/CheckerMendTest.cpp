@@ -267,12 +267,9 @@ std::vector<MendCase> MendCases() {
       {"MaximumAndAverageRowsUnderNames",
        Exported([&](const Student& s, std::size_t i, int) {
          static const char* const kNames[] = {
-             "Kov\xc3\xa1\x63s_Anna",
-             "Nagy_B\xc3\xa9la",
-             "T\xc3\xb3th_P\xc3\xa9ter",
-             "Szab\xc3\xb3_\xc3\x89va",
-             "Varga_Zolt\xc3\xa1n",
-             "Kiss_R\xc3\xb3za"};
+             "Kov\xc3\xa1\x63s_Anna",    "Nagy_B\xc3\xa9la",
+             "T\xc3\xb3th_P\xc3\xa9ter", "Szab\xc3\xb3_\xc3\x89va",
+             "Varga_Zolt\xc3\xa1n",      "Kiss_R\xc3\xb3za"};
          return kNames[i] + tab + Points(s);
        }) + "Max\t20\t30\t25\r\n\xc3\x81tlag\t10\t12\t13\r\n",
        Trap::kSummaryRow,
