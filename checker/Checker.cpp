@@ -225,6 +225,17 @@ struct Hidden {
 // The first invisible space or character in `token` (IsUnicodeSpace). A
 // token that is not UTF-8 comes from a file in an 8-bit code page, where
 // byte A0 is the no-break space, but where it stands between letters.
+// True when byte `k` of `s`, a token that is not UTF-8, is a no-break
+// space of an 8-bit code page: A0 in Windows-1250 (where code page 852
+// has its á, between letters), or FF in code page 852 beside a digit or
+// at the end of the token (FF is a mark of Windows-1250 that ends no word
+// and stands beside no digit).
+bool Is8BitSpaceAt(const std::string& s, std::size_t k) {
+  if (s[k] == '\xa0') return !IsMsDosLetterAt(s, k);
+  return s[k] == '\xff' && (k + 1 == s.size() || IsDigit(s[k + 1]) ||
+                            (k > 0 && IsDigit(s[k - 1])));
+}
+
 Hidden FindHidden(const std::string& token) {
   Hidden found;
   const auto set = [&](std::size_t at, uint32_t cp) {
@@ -240,9 +251,7 @@ Hidden FindHidden(const std::string& token) {
     const std::size_t n = Utf8Length(token, i, cp);
     if (n == 0) {
       for (std::size_t k = 0; k < token.size(); ++k) {
-        if (token[k] == '\xa0' && !IsMsDosLetterAt(token, k)) {
-          return set(k, 0xa0);
-        }
+        if (Is8BitSpaceAt(token, k)) return set(k, 0xa0);
       }
       return Hidden{};
     }
@@ -259,9 +268,7 @@ std::vector<std::string> PartsOf(const std::string& token) {
   for (std::size_t i = 0; i < token.size();) {
     uint32_t cp = 0;
     std::size_t n = Utf8Length(token, i, cp);
-    const bool hidden = n == 0
-                            ? token[i] == '\xa0' && !IsMsDosLetterAt(token, i)
-                            : IsUnicodeSpace(cp);
+    const bool hidden = n == 0 ? Is8BitSpaceAt(token, i) : IsUnicodeSpace(cp);
     if (n == 0) n = 1;
     if (hidden) {
       if (!parts.back().empty()) parts.emplace_back();

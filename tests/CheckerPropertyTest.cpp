@@ -69,7 +69,6 @@ const NotYetHeld kNotYetHeld[] = {
      "the notes are not warned, but in a class of five or seven a point "
      "column may match a total or a grade column by chance, as in a class "
      "without notes"},
-    {Kind::kUnicodeSpace, "only six Unicode spaces are known"},
     {Kind::kUnicodeSpaceInName, "a no-break space inside a name is warned"},
     {Kind::kDuplicateOfLater, "a code twice names the later line alone"},
     {Kind::kGlued, "10+5 is warned, though zhjegy counts 15 as meant"},

@@ -90,6 +90,12 @@ std::string DatesOfEveryMonth() {
 // Exports as Excel, LibreOffice, Google Sheets and Notepad write them, each
 // with the trap it must show.
 const TrapCase kTrapCases[] = {
+    // Excel's MS-DOS text writes its no-break space as byte FF: beside a
+    // digit it joins a point to the code, at the end of a code it hides
+    // in it.
+    {"NoBreakSpaceOfCodePage852",
+     "ABC123\xff\x31\x30\t5\r\nDEF456\t20\t5\r\nGHI789\xff\t7\t8\r\n",
+     {{Trap::kInvisibleSpace, "1"}, {Trap::kHiddenInCode, "3"}}},
     // A title or a header whose word starts with a number: the 9 of 9.B
     // and the 1 of "1. feladat" are read as points of the line.
     {"TitleAndHeaderWithNumbersInWords",
