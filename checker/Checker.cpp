@@ -1040,25 +1040,13 @@ class ColumnCounter {
 // True when `code` is a word that heads a row of sums, averages or maxima:
 // Max, Max., Átlag, Összesen, Total.
 bool IsSummaryWord(const std::string& code) {
-  static const char* const kWords[] = {"max",
-                                       "maximum",
-                                       "maxim\xc3\xa1lis",
-                                       "min",
-                                       "minimum",
-                                       "\xc3\xa1tlag",
-                                       "\xc3\xb6sszesen",
-                                       "\xc3\xb6sszeg",
-                                       "\xc3\xb6ssz",
-                                       "pontsz\xc3\xa1m",
-                                       "el\xc3\xa9rhet\xc5\x91",
-                                       "sum",
-                                       "total",
-                                       "average",
-                                       "avg",
-                                       "mean",
-                                       "\xe1tlag",
-                                       "\xf6sszesen",
-                                       "points"};
+  static const char* const kWords[] = {
+      "max", "maximum", "maxim\xc3\xa1lis", "min", "minimum", "\xc3\xa1tlag",
+      "\xc3\xb6sszesen", "\xc3\xb6sszeg", "\xc3\xb6ssz", "pontsz\xc3\xa1m",
+      "el\xc3\xa9rhet\xc5\x91", "sum", "total", "average", "avg", "mean",
+      "\xe1tlag", "\xf6sszesen", "points",
+      // Typed without accents.
+      "atlag", "osszesen", "osszeg"};
   std::string word = Lower(code);
   while (!word.empty() && (word.back() == '.' || word.back() == ':')) {
     word.pop_back();

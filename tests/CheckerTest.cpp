@@ -90,6 +90,13 @@ std::string DatesOfEveryMonth() {
 // Exports as Excel, LibreOffice, Google Sheets and Notepad write them, each
 // with the trap it must show.
 const TrapCase kTrapCases[] = {
+    // Rows of maxima and averages under lower-case words without accents,
+    // as a Moodle export of user names has them.
+    {"SummaryRowsUnderWordsWithoutAccents",
+     "kiss.anna\t10\t12\t8\nnagy.bela\t15\t20\t18\ntoth.peter\t5\t9\t4\n"
+     "szabo.eva\t12\t14\t10\nvarga.zoli\t18\t16\t20\nmax\t20\t20\t20\n"
+     "atlag\t12\t14\t12\n",
+     {{Trap::kSummaryRow, "6, 7"}}},
     // Excel's MS-DOS text writes its no-break space as byte FF: beside a
     // digit it joins a point to the code, at the end of a code it hides
     // in it.
