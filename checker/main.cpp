@@ -124,8 +124,9 @@ int RunZhjegy(const fs::path& folder, const fs::path& self, const Out& o,
   }
   o.screen.Write(shown);
   const fs::path results = folder / "Eredmeny.txt";
+  // The lines of Eredmeny.txt, read back only where they are told.
   uint64_t lines = 0;
-  const bool results_read = LinesOf(results, lines);
+  bool results_read = false;
   switch (run.status) {
     case 0: {
       const uint64_t graded = Graded(run.out);
@@ -139,6 +140,7 @@ int RunZhjegy(const fs::path& folder, const fs::path& self, const Out& o,
       }
       // zhjegy graded each student that the check counted, one line of
       // Eredmeny.txt each, or the two did not read the same file.
+      results_read = LinesOf(results, lines);
       if (!results_read || graded != checked.students ||
           lines != checked.students) {
         last = "\n" +
@@ -155,6 +157,7 @@ int RunZhjegy(const fs::path& folder, const fs::path& self, const Out& o,
       // zhjegy empties Eredmeny.txt first, and writes each student's line
       // as it reads it: what it holds now is what was read before the
       // failure.
+      results_read = LinesOf(results, lines);
       o.screen.Write((!results_read ? std::string(t.status1_unread)
                       : lines == 0  ? std::string(t.status1_empty)
                                     : Fill(t.status1_partial,
