@@ -460,6 +460,15 @@ class Collector {
     Note(At(trap), line, [&] { return std::move(e); });
   }
 
+  // Notes that line `line` holds the code that the later line `later`,
+  // read as `h`, holds again: both are named, for either may be wrong.
+  void AddDuplicate(uint64_t line, uint64_t later, const Hallg& h) {
+    Add(Trap::kDuplicate, later, h, {}, {}, line);
+    if (earlier_.empty() || earlier_.back().first != line) {
+      earlier_.push_back({line, line});
+    }
+  }
+
   // Notes a trap that its own counting found.
   void Set(Finding&& f) { At(f.trap) = std::move(f); }
 
@@ -482,6 +491,17 @@ class Collector {
       Merge(fraction, std::move(decimal));
       decimal = Finding{Trap::kDecimal, 0, {}, {}};
     }
+    // The first lines of the repeated codes join the later ones, each
+    // line once.
+    Finding& duplicate = At(Trap::kDuplicate);
+    if (!earlier_.empty()) {
+      duplicate.lines = MergeLines(duplicate.lines, earlier_);
+      duplicate.count = 0;
+      for (const LineRange& r : duplicate.lines) {
+        duplicate.count += r.last - r.first + 1;
+      }
+      earlier_.clear();
+    }
     std::vector<Finding> out;
     for (Finding& f : findings_) {
       if (f.count > 0) out.push_back(std::move(f));
@@ -492,6 +512,9 @@ class Collector {
  private:
   std::array<Finding, kTrapCount> findings_{};
   uint64_t last_line_ = 0;
+  // The first lines of the codes that later lines repeat, in the order of
+  // the later lines.
+  std::vector<LineRange> earlier_;
 };
 
 // The distinct codes of the class, each with the line it first stood on.
@@ -1287,6 +1310,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     }
   }
   bool separator = false;
+  bool split_code = false;
   if (code.empty()) {
     c.Add(Trap::kNoCode, line, h);
   } else {
@@ -1301,6 +1325,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       c.Add(Trap::kEmptyFirstCell, line, h, code);
     } else if (IsSplitCode(text, code, s, k, split)) {
       c.Add(Trap::kSplitCode, line, h, split);
+      split_code = true;
     }
     const Hidden hidden = FindHidden(code);
     if (hidden.at != std::string::npos) {
@@ -1329,7 +1354,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     // many lines are the same points.
     if (code_at == text.size()) {
       if (const uint64_t first = k.codes.Insert(code, line)) {
-        c.Add(Trap::kDuplicate, line, h, {}, {}, first);
+        c.AddDuplicate(first, line, h);
       }
     }
   }
@@ -1347,7 +1372,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   if (!s.Tapadt.empty()) {
     c.Add(Trap::kGlued, line, h, TokenAt(text, s.Tapadt.front()));
   }
-  k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%');
+  // A code split in two gives its second half as a point: that line tells
+  // nothing of the other columns.
+  if (!split_code) {
+    k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%');
+  }
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size()) return;

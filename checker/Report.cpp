@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Utf8.h"
 
@@ -343,8 +344,18 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
       out += Fill(unread ? t.item_unread : t.item, fields) + "\n";
       if (*tt.detail != '\0') out += Fill(tt.detail, fields) + "\n";
     }
-    if (shown > 0 && f.count > shown) {
-      const uint64_t more = f.count - shown;
+    // A repeated code's example names its first line too.
+    std::vector<uint64_t> named;
+    for (std::size_t i = 0; i < shown; ++i) {
+      named.push_back(f.examples[i].line);
+      if (f.trap == Trap::kDuplicate) {
+        named.push_back(f.examples[i].other_line);
+      }
+    }
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    if (shown > 0 && f.count > named.size()) {
+      const uint64_t more = f.count - named.size();
       out += (more == 1 ? std::string(t.more_one)
                         : Fill(t.more_many, {{"n", std::to_string(more)}})) +
              "\n";

@@ -70,7 +70,6 @@ const NotYetHeld kNotYetHeld[] = {
      "column may match a total or a grade column by chance, as in a class "
      "without notes"},
     {Kind::kUnicodeSpaceInName, "a no-break space inside a name is warned"},
-    {Kind::kDuplicateOfLater, "a code twice names the later line alone"},
     {Kind::kGlued, "10+5 is warned, though zhjegy counts 15 as meant"},
     {Kind::kCommaSeparator,
      "a comma before a quote, a word or another "

@@ -150,7 +150,8 @@ const TrapCase kTrapCases[] = {
      "C 20\n",
      {{Trap::kAfterCtrlZ, "2"}}},
     {"GluedNumbers", "A 10-5 20\nB 10+40 5\n", {{Trap::kGlued, "1, 2"}}},
-    {"SameCodeTwice", "A 10\nB 20\nA 30\n", {{Trap::kDuplicate, "3"}}},
+    // Either line of a repeated code may be the wrong one: both are named.
+    {"SameCodeTwice", "A 10\nB 20\nA 30\n", {{Trap::kDuplicate, "1, 3"}}},
     {"SemicolonSeparated", "ABC123;10;5;8\n", {{Trap::kSeparator, "1"}}},
     {"SemicolonInAWord", "A 10 x;y\n", {{Trap::kSeparator, "1"}}},
     // The separator says it all: what stops the points is not warned of
@@ -222,7 +223,7 @@ const TrapCase kTrapCases[] = {
      "B 20\n",
      {{Trap::kEmptyFirstCell, "1"},
       {Trap::kFraction, "2"},
-      {Trap::kDuplicate, "3"}}},
+      {Trap::kDuplicate, "2, 3"}}},
     // A header elsewhere than on the first line is a student of odd
     // points, not a header.
     {"RowsOfTotalsUnderNeptunCodes",
@@ -261,6 +262,13 @@ const TrapCase kTrapCases[] = {
     {"GradeColumnOfOnesAndTwos",
      "A 4 3 12 1\nB 1 1 2 1\nC 5 6 12 2\nD 6 5 12 2\nE 4 4 11 1\n",
      {{Trap::kGradeColumn, "1-5"}}},
+    // A code typed with a blank gives a point too many, which hides the
+    // grade column on its line alone.
+    {"GradeColumnBesideACodeTypedWithABlank",
+     "71284 590425\t5\t6\t15\t-2\t2\n72150709244\t0\t1\t0\t-2\t1\n"
+     "79888228365\t1\t0\t3\t-4\t1\n70109947681\t3\t4\t10\t0\t1\n"
+     "78793287443\t1\t2\t5\t-3\t1\n77730246894\t5\t6\t12\t-4\t1\n",
+     {{Trap::kGradeColumn, "2-6"}, {Trap::kSplitCode, "1"}}},
     {"TotalBeforeThePointsAndGradeAfterThem",
      "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
      {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
@@ -294,7 +302,12 @@ TEST(CheckerTest, FindsTheTrapsOfGradebookExports) {
       }
       EXPECT_EQ(f.count, lines) << c.name;
       ASSERT_FALSE(f.examples.empty()) << c.name;
-      EXPECT_EQ(f.examples[0].line, f.lines[0].first) << c.name;
+      // The example of a repeated code is its later line, which names
+      // the first.
+      EXPECT_EQ(f.trap == Trap::kDuplicate ? f.examples[0].other_line
+                                           : f.examples[0].line,
+                f.lines[0].first)
+          << c.name;
     }
   }
 }
@@ -582,8 +595,8 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
             "    Stops at \"10,0\"; not counted: \",0 5\".\n"
             "  ... and 6 more lines.\n"
             "\n"
-            "WARNING: the same code twice (1 line)\n"
-            "Line: 11\n"
+            "WARNING: the same code twice (2 lines)\n"
+            "Lines: 3, 11\n"
             "Two lines have the same code: zhjegy grades both, and "
             "Eredmeny.txt\n"
             "holds the code twice.\n"
@@ -595,11 +608,11 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
   EXPECT_EQ(ellenor::Recap(r, ellenor::kEnglish),
             "In short:\n"
             "  - a whole number with decimals: 9 lines (1-8, 10)\n"
-            "  - the same code twice: 1 line (11)\n");
+            "  - the same code twice: 2 lines (3, 11)\n");
   EXPECT_EQ(ellenor::Recap(r, ellenor::kHungarian),
             "Röviden:\n"
             "  - tizedesjegyekkel írt egész szám: 9 sor (1-8, 10)\n"
-            "  - kétszer szereplő kód: 1 sor (11)\n");
+            "  - kétszer szereplő kód: 2 sor (3, 11)\n");
   const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
   EXPECT_NE(hu.find("FIGYELEM: tizedesjegyekkel írt egész szám (9 sor)\n"
                     "Sorok: 1-8, 10\n"),
