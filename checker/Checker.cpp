@@ -733,6 +733,7 @@ struct Row {
   uint64_t line = 0;
   Hallg h;
   Sor s;
+  bool unread = false;  // It stands after the end of the class.
 };
 
 // What the rows of a class tell of its columns.
@@ -1277,6 +1278,13 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   return Trap::kWord;
 }
 
+// Counts line `line`, read as `h` and `s`, for the columns it shows.
+void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
+  // A % after the last point: the line is warned of as a percentage.
+  const std::string& text = s.Szoveg;
+  k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%');
+}
+
 // The checks of one line that zhjegy grades: line `line`, read as `h` and
 // `s`.
 void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
@@ -1375,7 +1383,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A code split in two gives its second half as a point: that line tells
   // nothing of the other columns.
   if (!split_code) {
-    k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%');
+    AddToColumns(line, h, s, k);
   }
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
@@ -1400,14 +1408,43 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   }
 }
 
+// The checks of line `line`, read as `h` and `s`, which stands after the
+// end of the class: zhjegy never reads it, but it tells of the columns, and
+// once the end is mended, its code is graded too.
+void CheckUnreadLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
+  AddToColumns(line, h, s, k);
+  if (k.roles.code_column == 0) {
+    if (const uint64_t first = k.codes.Insert(h.Neptun, line)) {
+      k.c.AddDuplicate(first, line, h);
+    }
+  }
+}
+
+// A reader of the rows after a Ctrl-Z, which zhjegy never reads: they are
+// read by zhjegy's own rules for what they tell of the class's columns.
+class ReaderAfterCtrlZ : public Infile {
+ public:
+  // Opens `file` to read from the byte after the Ctrl-Z at `ctrl_z_at`.
+  // Returns false when it cannot.
+  bool OpenAfter(const fs::path& file, uint64_t ctrl_z_at) {
+    if (!Megnyit(file)) return false;
+    el = false;  // No byte-order mark stands there.
+    f.seekg(static_cast<std::streamoff>(ctrl_z_at + 1));
+    return !f.fail();
+  }
+};
+
 // The lines after the first Ctrl-Z of the file at `file`, which ends the
 // file for zhjegy: each that holds a code is named, the one that the
 // Ctrl-Z starts with the Ctrl-Z before its code. Its lines are counted by
 // their line feeds, as the reader counts them. Takes the facts of the
-// file's first bytes and of its Ctrl-Z into `facts`. Returns false when
+// file's first bytes and of its Ctrl-Z into `facts`, and the Ctrl-Z's
+// place in bytes into `ctrl_z_at`. Returns false when
 // the file could not be read to its end.
-bool FindAfterCtrlZ(const fs::path& file, Collector& c, FileFacts& facts) {
+bool FindAfterCtrlZ(const fs::path& file, Collector& c, FileFacts& facts,
+                    uint64_t& ctrl_z_at) {
   uint64_t line = 1;
+  uint64_t offset = 0;  // Of the piece at hand in the file.
   bool found = false;
   bool first_piece = true;
   // The byte before the piece at hand: an LF, as if, before the file.
@@ -1444,9 +1481,11 @@ bool FindAfterCtrlZ(const fs::path& file, Collector& c, FileFacts& facts) {
       line += static_cast<uint64_t>(std::count(p, upto, '\n'));
       if (z == nullptr) {
         if (n > 0) before = p[n - 1];
+        offset += n;
         return;
       }
       found = true;
+      ctrl_z_at = offset + static_cast<uint64_t>(z - p);
       facts.ctrl_z_line = line;
       facts.ctrl_z = (z == p ? before : z[-1]) == '\n' ? CtrlZPlace::kStart
                                                        : CtrlZPlace::kInside;
@@ -1501,14 +1540,37 @@ Result CheckFile(const fs::path& file) {
   // from them; then they are checked, and every row after them as it is
   // read.
   std::vector<Row> head;
+  // The rows after the end of the class, which zhjegy never reads, tell of
+  // the columns too: of a class that a Ctrl-Z or an empty line ends after
+  // its first student, say. They are kept with the first rows.
+  std::vector<Row> after;
   bool learnt = false;
   const auto learn = [&] {
+    head.insert(head.end(), std::make_move_iterator(after.begin()),
+                std::make_move_iterator(after.end()));
     k.roles = LearnRoles(head);
     k.columns = ColumnCounter(k.roles.percent_max);
-    for (const Row& row : head) CheckLine(row.line, row.h, row.s, k);
+    for (const Row& row : head) {
+      if (row.unread) {
+        CheckUnreadLine(row.line, row.h, row.s, k);
+      } else {
+        CheckLine(row.line, row.h, row.s, k);
+      }
+    }
     head.clear();
     head.shrink_to_fit();
+    after.clear();
+    after.shrink_to_fit();
     learnt = true;
+  };
+  // A row after the end of the class.
+  const auto add_after = [&](uint64_t at, const Hallg& row, const Sor& how) {
+    if (learnt) {
+      CheckUnreadLine(at, row, how, k);
+      return;
+    }
+    after.push_back(Row{at, row, how, true});
+    if (head.size() + after.size() == kHeadRows) learn();
   };
   // The class: every line up to the end of the data.
   for (;;) {
@@ -1526,7 +1588,6 @@ Result CheckFile(const fs::path& file) {
       if (head.size() == kHeadRows) learn();
     }
   }
-  if (!learnt) learn();
   // After an empty line: the lines that zhjegy never reads. Empty lines
   // and lines of whitespace alone hold no student. A failed read there
   // does not touch zhjegy's reading, which has ended.
@@ -1542,7 +1603,10 @@ Result CheckFile(const fs::path& file) {
     }
     if (st == abnorm && s.Vege) break;
     ++line;  // A line after the class, or one more empty line.
-    if (st == norm && !h.Neptun.empty()) c.Add(Trap::kAfterEnd, line, h);
+    if (st == norm && !h.Neptun.empty()) {
+      c.Add(Trap::kAfterEnd, line, h);
+      add_after(line, h, s);
+    }
   }
   x.Zar();
   // A Ctrl-Z ends the file wherever it stands. Only a regular file can be
@@ -1550,10 +1614,23 @@ Result CheckFile(const fs::path& file) {
   // After a part that could not be read behind the class, already warned
   // of, the second read fails as the first did, and tells nothing more:
   // a Ctrl-Z in the class would have ended the first read before it.
-  if (r.regular && !FindAfterCtrlZ(file, c, r.facts) && !unread_part) {
+  uint64_t ctrl_z_at = 0;
+  if (r.regular && !FindAfterCtrlZ(file, c, r.facts, ctrl_z_at) &&
+      !unread_part) {
     r.refusal = Refusal::kReadError;
     return r;
   }
+  // The rows after the Ctrl-Z, up to the next. The line that the Ctrl-Z
+  // stands in goes on after it.
+  ReaderAfterCtrlZ z;
+  if (r.facts.ctrl_z != CtrlZPlace::kNone && z.OpenAfter(file, ctrl_z_at)) {
+    for (uint64_t at = r.facts.ctrl_z_line;; ++at) {
+      if (!z.Read(st, h, s) || (st == abnorm && s.Vege)) break;
+      if (st == norm && !h.Neptun.empty()) add_after(at, h, s);
+    }
+    z.Zar();
+  }
+  if (!learnt) learn();
   k.columns.Report(c);
   if (k.trailing_summaries.count > 0) {
     Merge(c.At(Trap::kSummaryRow), std::move(k.trailing_summaries));

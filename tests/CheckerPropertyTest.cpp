@@ -93,14 +93,6 @@ const NotYetHeldTogether kNotYetHeldTogether[] = {
      "two total columns hide each other"},
     {Kind::kTitleRow, Kind::kHeaderRow,
      "task numbers are a header on the first line alone"},
-    {Kind::kEmptyLineInside, Kind::kTotalAtEnd,
-     "a total column is found among the lines before the empty line only"},
-    {Kind::kEmptyLineInside, Kind::kTotalAndGradeAtEnd,
-     "a total column is found among the lines before the empty line only"},
-    {Kind::kCtrlZInside, Kind::kTotalAtEnd,
-     "a total column is found among the lines before the Ctrl-Z only"},
-    {Kind::kCtrlZInside, Kind::kTotalAndGradeAtEnd,
-     "a total column is found among the lines before the Ctrl-Z only"},
 };
 
 // True when `e` holds two kinds that are not held together yet, and the

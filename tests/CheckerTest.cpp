@@ -269,6 +269,22 @@ const TrapCase kTrapCases[] = {
      "79888228365\t1\t0\t3\t-4\t1\n70109947681\t3\t4\t10\t0\t1\n"
      "78793287443\t1\t2\t5\t-3\t1\n77730246894\t5\t6\t12\t-4\t1\n",
      {{Trap::kGradeColumn, "2-6"}, {Trap::kSplitCode, "1"}}},
+    // The rows after the end of the class tell of its columns, and their
+    // codes are looked up: once the end is mended, zhjegy grades them.
+    {"GradeColumnOfAClassThatACtrlZEndsEarly",
+     "YD6EBX\t7\t6\t8\t5\t21\t4\r\n\x1a"
+     "CQ2IXB\t2\t3\t4\t1\t3\t1\r\nE560ZA\t10\t7\t8\t9\t21\t5\r\n"
+     "CJJCR2\t1\t3\t3\t5\t6\t1\r\nFB9AQ4\t4\t4\t3\t3\t14\t2\r\n",
+     {{Trap::kAfterCtrlZ, "2-5"}, {Trap::kGradeColumn, "1-5"}}},
+    {"GradeColumnOfAClassThatAnEmptyLineEndsEarly",
+     "YD6EBX\t7\t6\t8\t5\t21\t4\r\n\r\n"
+     "CQ2IXB\t2\t3\t4\t1\t3\t1\r\nE560ZA\t10\t7\t8\t9\t21\t5\r\n"
+     "CJJCR2\t1\t3\t3\t5\t6\t1\r\nFB9AQ4\t4\t4\t3\t3\t14\t2\r\n",
+     {{Trap::kAfterEnd, "3-6"}, {Trap::kGradeColumn, "1, 3-6"}}},
+    {"SameCodeBeforeAndAfterACtrlZ",
+     "A 10\n\x1a"
+     "B 5\nA 7\n",
+     {{Trap::kAfterCtrlZ, "2, 3"}, {Trap::kDuplicate, "1, 3"}}},
     {"TotalBeforeThePointsAndGradeAfterThem",
      "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
      {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
