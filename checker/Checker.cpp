@@ -467,6 +467,12 @@ class Collector {
     if (earlier_.empty() || earlier_.back().first != line) {
       earlier_.push_back({line, line});
     }
+    // A class copied twice repeats every code: the first lines are kept
+    // merged, as few as the distinct codes at most.
+    if (earlier_.size() >= merge_at_) {
+      earlier_ = MergeLines(earlier_, {});
+      merge_at_ = std::max(kMergeAt, 2 * earlier_.size());
+    }
   }
 
   // Notes a trap that its own counting found.
@@ -515,6 +521,8 @@ class Collector {
   // The first lines of the codes that later lines repeat, in the order of
   // the later lines.
   std::vector<LineRange> earlier_;
+  static constexpr std::size_t kMergeAt = 1024;
+  std::size_t merge_at_ = kMergeAt;  // The size that merges earlier_.
 };
 
 // The distinct codes of the class, each with the line it first stood on.

@@ -305,6 +305,10 @@ const Texts kEnglish = {
     "In short:",
     "  - {title}: {n} ({lines})",
     "No warnings: every line is a student, with a code and whole points.",
+    "WARNING: no student\n"
+    "No line of the file holds a code: zhjegy grades nobody, and\n"
+    "Eredmeny.txt is left empty. Check that this is the class's file, saved\n"
+    "with its rows.",
     "Mend {file} where the warnings say, save it, and check it again.",
     "zhjegy reads only a file named t1.txt: this file was checked, and no\n"
     "grades were made. To grade it, save it as t1.txt and check that file.",
@@ -676,6 +680,10 @@ const Texts kHungarian = {
     "  - {title}: {n} ({lines})",
     "Nincs figyelmeztetés: minden sor egy diák (hallgató), kóddal és egész\n"
     "pontokkal.",
+    "FIGYELEM: nincs diák\n"
+    "A fájl egyetlen sorában sincs kód: a zhjegy senkit sem osztályoz, és\n"
+    "az Eredmeny.txt üres marad. Ellenőrizze, hogy ez az osztály fájlja,\n"
+    "és a soraival együtt mentették el.",
     "Javítsa ki a fájlt ({file}) a figyelmeztetések szerint, mentse el,\n"
     "és ellenőrizze újra.",
     "A zhjegy csak a t1.txt nevű fájlt olvassa: ezt a fájlt a program\n"

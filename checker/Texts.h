@@ -83,6 +83,7 @@ struct Texts {
   const char* recap;       ///< Heads the warnings in short.
   const char* recap_item;  ///< {title} {n} {lines}
   const char* clean;       ///< No warning at all.
+  const char* no_students;  ///< No line holds a student, and none warned.
   const char* warned;      ///< {file}
   const char* not_t1;      ///< The file is not named t1.txt.
   const char* txt_txt;     ///< Its name ends in .txt.txt: {file}

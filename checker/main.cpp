@@ -277,7 +277,11 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
   }
 
   o.screen.Write(Warnings(r, t, o.decode));
-  const bool warned = !r.findings.empty();
+  // A file without a student, and without a line that says why (an empty
+  // file, or empty lines alone), is most often not the class's file.
+  const bool no_students = r.students == 0 && r.findings.empty();
+  if (no_students) o.screen.Write(std::string(t.no_students) + "\n\n");
+  const bool warned = !r.findings.empty() || no_students;
   const std::string verdict =
       warned ? Fill(t.warned, {{"file", o.Shown(full.filename())}})
              : std::string(t.clean);

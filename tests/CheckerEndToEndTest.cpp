@@ -165,6 +165,42 @@ TEST(CheckerEndToEndTest, CleanClassInTheCurrentFolderGradesWithStatus0) {
                        "and whole points.\n");
 }
 
+// A file without a student is graded, but never passes for a class:
+// empty, of empty lines alone, or of a Ctrl-Z.
+TEST(CheckerEndToEndTest, FileWithoutAStudentIsWarnedOf) {
+  SKIP_UNLESS_ENGLISH();
+  for (const char* bytes : {"", "\r\n\r\n", "\x1a"}) {
+    TempDir dir;
+    WriteFile(dir / "t1.txt", bytes);
+    RunResult r = RunChecker(dir.path(), {});
+    EXPECT_EQ(r.status, kWarned);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), "");
+    EXPECT_EQ(r.out, Said("Checking ", dir / "t1.txt") +
+                         "\n"
+                         "\n"
+                         "WARNING: no student\n"
+                         "No line of the file holds a code: zhjegy grades "
+                         "nobody, and\n"
+                         "Eredmeny.txt is left empty. Check that this is the "
+                         "class's file, saved\n"
+                         "with its rows.\n"
+                         "\n" +
+                         Said("Grading with zhjegy in ", dir.path()) + "\n" +
+                         ShownSummary({0, 0, 0, 0, 0}) +
+                         "Students graded: 0.\n" +
+                         Said("Results: ", dir / "Eredmeny.txt") +
+                         "\n"
+                         "zhjegy's status: 0, it ran to the end. (That says "
+                         "nothing about the\n"
+                         "points: the warnings above do.)\n"
+                         "\n"
+                         "Mend t1.txt where the warnings say, save it, and "
+                         "check it again.\n")
+        << "bytes: " << bytes;
+  }
+}
+
 // A window of 25 lines shows the end of the report: every warning with
 // its lines, and what to do, whatever scrolled off before.
 TEST(CheckerEndToEndTest, RecapFillsTheLast25Lines) {
