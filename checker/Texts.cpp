@@ -126,7 +126,8 @@ const Texts kEnglish = {
          "The codes stand in a later column: zhjegy takes the first cell of a\n"
          "line for its code, so every line is graded under a point, and the\n"
          "reading of points stops at the code.",
-         "Move the code column to the front, before every other column.",
+         "Delete a column of row numbers (1, 2, 3, ...), if there is one.\n"
+         "Then move the code column to the front, before every other column.",
          "    The code: {word}."},
         {"a total column and a grade column",
          "On most lines the last two numbers are the total of the points\n"
@@ -491,7 +492,8 @@ const Texts kHungarian = {
          "A kódok egy későbbi oszlopban állnak: a zhjegy a sor első celláját\n"
          "veszi kódnak, így minden sort egy pont alatt osztályoz, és a pontok\n"
          "beolvasása a kódnál megáll.",
-         "Helyezze a kódoszlopot előre, minden más oszlop elé.",
+         "Ha van sorszámoszlop (1, 2, 3, …), törölje. Ezután helyezze a\n"
+         "kódoszlopot előre, minden más oszlop elé.",
          "    A kód: {word}."},
         {"összeg- és jegyoszlop",
          "A legtöbb sorban az utolsó két szám az előttük álló pontok összege\n"

@@ -328,6 +328,13 @@ std::vector<MendCase> MendCases() {
          return Points(s) + tab + s.code;
        }),
        Trap::kCodeNotFirst, "1-6", MoveColumn(3, 0), kMeant},
+      // A spreadsheet's row numbers before the codes: deleted first, they
+      // leave the codes in front.
+      {"RowNumbersBeforeTheCodes",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return std::to_string(i + 1) + tab + s.code + tab + Points(s);
+       }),
+       Trap::kCodeNotFirst, "1-6", DeleteColumn(0), kMeant},
       {"NameColumnAfterTheCode",
        Exported([&](const Student& s, std::size_t i, int) {
          return s.code + tab + "Kiss " + std::string(1, 'A' + i) + tab +
