@@ -770,6 +770,15 @@ bool IsTaskNumbers(const std::vector<int32_t>& p) {
   return true;
 }
 
+// True when line `line`, read as `h`, is a header of task numbers: the
+// first line, whose points are 1, 2, 3, ... and whose first cell is a
+// title (Kód, Neptun-kód, E-mail). A first cell with a digit, an @, a _ or
+// a point is a student's code, whose points count up by chance.
+bool IsHeaderOfTaskNumbers(uint64_t line, const Hallg& h) {
+  return line == 1 && IsTaskNumbers(h.Pontok) &&
+         h.Neptun.find_first_of("0123456789@_.") == std::string::npos;
+}
+
 // The code of `h` as the teacher sees it: a byte-order mark before the
 // first line is invisible.
 std::string CodeOf(uint64_t line, const Hallg& h) {
@@ -852,7 +861,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         text.find('\0') != std::string::npos)
       continue;
     const std::string code = CodeOf(r.line, r.h);
-    const bool header = r.line == 1 && IsTaskNumbers(r.h.Pontok);
+    const bool header = IsHeaderOfTaskNumbers(r.line, r.h);
     if (!code.empty() && !header) {
       ++code_count;
       const unsigned mask = ShapesOf(code);
@@ -1311,7 +1320,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   if (IsMsDosLine(text)) c.Add(Trap::kMsDosText, line, h);
 
   // A header of task numbers: 1, 2, 3, ... on the first line.
-  const bool header = line == 1 && IsTaskNumbers(h.Pontok);
+  const bool header = IsHeaderOfTaskNumbers(line, h);
   if (header) c.Add(Trap::kHeaderNumbers, line, h);
 
   const std::string code = CodeOf(line, h);
@@ -1388,9 +1397,9 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   if (!s.Tapadt.empty()) {
     c.Add(Trap::kGlued, line, h, TokenAt(text, s.Tapadt.front()));
   }
-  // A code split in two gives its second half as a point: that line tells
-  // nothing of the other columns.
-  if (!split_code) {
+  // A code split in two gives its second half as a point, and a header's
+  // numbers are no points: such a line tells nothing of the columns.
+  if (!split_code && !header) {
     AddToColumns(line, h, s, k);
   }
   // A row of sums or of a code unlike the class's: a line with another

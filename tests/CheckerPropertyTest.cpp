@@ -52,6 +52,10 @@ struct NotYetHeld {
   const char* why;
 };
 const NotYetHeld kNotYetHeld[] = {
+    {Kind::kFirstPointsCountUp,
+     "a first student's 1 2 3 under a code of letters alone (a name, a "
+     "user name, a Neptun code without a digit) is a header of task "
+     "numbers"},
     {Kind::kPercentAtEnd,
      "a plain-number percentage of a class below half is counted, "
      "unwarned: by its values it is a column of small points"},
@@ -74,9 +78,6 @@ const NotYetHeld kNotYetHeld[] = {
     {Kind::kCommaSeparator,
      "a comma before a quote, a word or another "
      "comma is no separator to it"},
-    {Kind::kFirstPointsCountUp,
-     "a first student's 1 2 is a header of task "
-     "numbers"},
 };
 
 // Kinds that the checker holds alone but not together: CI leaves out the

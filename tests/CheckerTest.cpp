@@ -285,6 +285,16 @@ const TrapCase kTrapCases[] = {
      "A 10\n\x1a"
      "B 5\nA 7\n",
      {{Trap::kAfterCtrlZ, "2, 3"}, {Trap::kDuplicate, "1, 3"}}},
+    // A first student whose points count up is no header: a header's
+    // first cell is a title, not a code with digits, a number or an
+    // e-mail address.
+    {"FirstStudentsPointsCountUp",
+     "ABC123\t1\t2\t3\r\nDJ7WPA\t20\t18\t15\r\nPZ4RJE\t0\t0\t0\r\n"
+     "K3LMNO\t15\t15\t15\r\nX9Y8Z7\t0\t0\t0\r\n",
+     {}},
+    {"FirstStudentsPointsCountUpUnderAnEmailAddress",
+     "kiss.anna@iskola.hu 1 2 3\nnagy.bela@iskola.hu 9 9 9\n",
+     {}},
     {"TotalBeforeThePointsAndGradeAfterThem",
      "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
      {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
