@@ -216,10 +216,13 @@ const Texts kEnglish = {
          "Delete the percentage column before saving t1.txt.",
          "    Stops at {word}; not counted: {rest}."},
         {"a date in place of a point",
-         "The spreadsheet turned a typed number (10.5, say) into a date, and\n"
-         "saved the date: zhjegy stops the reading of points there; the\n"
-         "points after it are not counted.",
-         "Retype it as a number, in a cell formatted as a number.",
+         "The spreadsheet turned a typed number (10.5, say) into a date, or the\n"
+         "file has a column of dates. zhjegy counts the number that a date\n"
+         "starts with (the 2025 of 2025. 10. 05.) as a point, if there is one,\n"
+         "and stops the reading of points there; the points after it are not\n"
+         "counted.",
+         "Retype a typed number as a number, in a cell formatted as a number.\n"
+         "Delete a column of dates (the date of a last download, say).",
          "    Stops at {word}; not counted: {rest}."},
         {"an error value of the spreadsheet",
          "#N/A, #HIÁNYZIK, #ÉRTÉK! and the like are no numbers: zhjegy stops\n"
@@ -586,9 +589,12 @@ const Texts kHungarian = {
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"dátum egy pont helyén",
          "A táblázatkezelő egy beírt számot (például a 10.5-öt) dátummá\n"
-         "alakított, és a dátumot mentette: ott a zhjegy abbahagyja a pontok\n"
-         "beolvasását; az utána álló pontokat nem számolja.",
-         "Írja be újra számként, számformátumú cellába.",
+         "alakított, vagy a fájlban dátumoszlop van. A zhjegy a dátum elején\n"
+         "álló számot (a 2025. 10. 05. dátumban a 2025-öt) pontnak számolja, ha\n"
+         "van ilyen, és ott abbahagyja a pontok beolvasását; az utána álló\n"
+         "pontokat nem számolja.",
+         "A beírt számot írja be újra számként, számformátumú cellába. A\n"
+         "dátumoszlopot (például az utolsó letöltés dátumát) törölje.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"a táblázatkezelő hibaértéke",
          "A #HIÁNYZIK, az #N/A, az #ÉRTÉK! és a hasonlók nem számok: ott a\n"

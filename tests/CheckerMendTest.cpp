@@ -343,6 +343,12 @@ std::vector<MendCase> MendCases() {
        Trap::kNameColumn, "1-6", MoveColumn(1, 9), kMeant},
       {"DateFromATypedNumber", WithRow(2, "GHI789\tm\xc3\xa1j.10\t20\t20"),
        Trap::kDate, "3", Replace({{"m\xc3\xa1j.10", "20"}}), kMeant},
+      // A gradebook's column of dates at the end: its year counts.
+      {"ColumnOfDatesAtTheEnd",
+       Exported([&](const Student& s, std::size_t, int) {
+         return s.code + tab + Points(s) + tab + "2024.12.16";
+       }),
+       Trap::kDate, "1-6", DeleteColumn(4), kMeant},
       {"HungarianDateWithBlanks", WithRow(3, "JKL012\t12\t2025. 10. 05.\t3"),
        Trap::kDate, "4", Replace({{"2025. 10. 05.", "9"}}), kMeant},
       {"ExcelsMsDosText",

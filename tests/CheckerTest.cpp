@@ -698,7 +698,8 @@ TEST(CheckerTest, EachTrapGivesItsOwnMend) {
         "number: zhjegy cannot count half points.\n"}},
       {"A 10 60%\n", {"Delete the percentage column before saving t1.txt.\n"}},
       {"A m\xc3\xa1j. 10.\n",
-       {"Retype it as a number, in a cell formatted as a number.\n",
+       {"Retype a typed number as a number, in a cell formatted as a number.\n"
+        "Delete a column of dates (the date of a last download, say).\n",
         "    Stops at \"máj.\"; not counted: \"máj. 10.\".\n"}},
       {"ABC123\xc2\xa0"
        "30 10\n",
