@@ -171,6 +171,23 @@ bool IsDate(const std::string& word, const std::string& next) {
   return sep == '.' && word.back() == '.' && years == 0;  // 05.10.
 }
 
+// True when `s` is a number in scientific notation, as a spreadsheet shows
+// a long number in a narrow column: 7,23457E+10, 7.2E+10, 7E+10.
+bool IsScientific(const std::string& s) {
+  std::size_t i = SkipDigits(s, 0);
+  if (i == 0) return false;
+  if (i < s.size() && (s[i] == ',' || s[i] == '.')) {
+    const std::size_t fraction = i + 1;
+    i = SkipDigits(s, fraction);
+    if (i == fraction) return false;
+  }
+  if (i + 2 > s.size() || (s[i] != 'E' && s[i] != 'e') || s[i + 1] != '+') {
+    return false;
+  }
+  const std::size_t exponent = i + 2;
+  return exponent < s.size() && SkipDigits(s, exponent) == s.size();
+}
+
 // A comma or a semicolon that stands between fields of a code or a token:
 // `ABC123;10;5` or `10,20,30`.
 bool HasSeparator(const std::string& s) {
@@ -1371,7 +1388,9 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       c.Add(point ? Trap::kInvisibleSpace : Trap::kHiddenInCode, line, h, code,
             {}, 0, hidden);
     }
-    if (HasSeparator(code)) {
+    if (IsScientific(code)) {
+      c.Add(Trap::kScientificCode, line, h, code);
+    } else if (HasSeparator(code)) {
       separator = true;
       c.Add(Trap::kSeparator, line, h, code, Trimmed(text, s.Kod));
     }
@@ -1392,6 +1411,15 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     if (trap != kNoTrap) {
       c.Add(trap, line, h, word, Trimmed(text, s.Maradek), 0,
             trap == Trap::kInvisibleSpace ? FindHidden(word) : Hidden{});
+    } else if (text.find('\t') != std::string::npos) {
+      // Words after the last point change no grade, but where they stand
+      // in one cell with the number before them, that number was counted:
+      // a note such as "10 perc késés".
+      SplitCells(text, k.cells);
+      const std::size_t at = CellAt(k.cells, s.Maradek);
+      if (at > 0 && at < k.cells.size() && k.cells[at].begin < s.Maradek) {
+        c.Add(Trap::kNumberInNote, line, h, CellText(text, k.cells[at]));
+      }
     }
   }
   if (!s.Tapadt.empty()) {

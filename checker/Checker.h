@@ -61,11 +61,13 @@ enum class Trap {
   kWord,            ///< A word: a name as the code, a title, "absent".
   kGlued,           ///< Numbers glued together: 10-5 is 10 and -5.
   kDuplicate,       ///< The same code on an earlier line.
+  kNumberInNote,    ///< A note after the points starts with a number.
+  kScientificCode,  ///< A number code saved as 7,23457E+10.
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kDuplicate) + 1;
+    static_cast<std::size_t>(Trap::kScientificCode) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the

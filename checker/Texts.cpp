@@ -216,9 +216,11 @@ const Texts kEnglish = {
          "Delete the percentage column before saving t1.txt.",
          "    Stops at {word}; not counted: {rest}."},
         {"a date in place of a point",
-         "The spreadsheet turned a typed number (10.5, say) into a date, or the\n"
+         "The spreadsheet turned a typed number (10.5, say) into a date, or "
+         "the\n"
          "file has a column of dates. zhjegy counts the number that a date\n"
-         "starts with (the 2025 of 2025. 10. 05.) as a point, if there is one,\n"
+         "starts with (the 2025 of 2025. 10. 05.) as a point, if there is "
+         "one,\n"
          "and stops the reading of points there; the points after it are not\n"
          "counted.",
          "Retype a typed number as a number, in a cell formatted as a number.\n"
@@ -275,6 +277,19 @@ const Texts kEnglish = {
          "Find out which line is the student's, and correct or delete the\n"
          "other.",
          "    The same code stands on line {other}."},
+        {"a note that starts with a number",
+         "A cell after the points starts with a number and goes on with words\n"
+         "(10 perc késés): zhjegy counts that number as a point.",
+         "Delete the column of notes, or write each note without a number at\n"
+         "its start.",
+         "    The note: {word}."},
+        {"a code in scientific notation",
+         "The spreadsheet showed a long number code as 7,23457E+10 and saved\n"
+         "it so: its last digits are lost, and zhjegy writes it so to\n"
+         "Eredmeny.txt.",
+         "Give the code column a number format with 0 decimals, so that every\n"
+         "digit shows, and save the file again.",
+         "    The code: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -590,7 +605,8 @@ const Texts kHungarian = {
         {"dátum egy pont helyén",
          "A táblázatkezelő egy beírt számot (például a 10.5-öt) dátummá\n"
          "alakított, vagy a fájlban dátumoszlop van. A zhjegy a dátum elején\n"
-         "álló számot (a 2025. 10. 05. dátumban a 2025-öt) pontnak számolja, ha\n"
+         "álló számot (a 2025. 10. 05. dátumban a 2025-öt) pontnak számolja, "
+         "ha\n"
          "van ilyen, és ott abbahagyja a pontok beolvasását; az utána álló\n"
          "pontokat nem számolja.",
          "A beírt számot írja be újra számként, számformátumú cellába. A\n"
@@ -648,6 +664,19 @@ const Texts kHungarian = {
          "az Eredmeny.txt-ben kétszer szerepel a kód.",
          "Nézze meg, melyik sor a diáké, és a másikat javítsa vagy törölje.",
          "    Ugyanez a kód a {other}. sorban is szerepel."},
+        {"számmal kezdődő megjegyzés",
+         "A pontok utáni cella számmal kezdődik, és szavakkal folytatódik\n"
+         "(10 perc késés): a zhjegy ezt a számot pontnak számolja.",
+         "Törölje a megjegyzések oszlopát, vagy írja úgy a megjegyzéseket,\n"
+         "hogy ne számmal kezdődjenek.",
+         "    A megjegyzés: {word}."},
+        {"tudományos alakban írt kód",
+         "A táblázatkezelő egy hosszú számkódot 7,23457E+10 alakban mutatott,\n"
+         "és így is mentette: az utolsó számjegyei elvesztek, és a zhjegy így\n"
+         "írja az Eredmeny.txt-be.",
+         "Adjon a kódoszlopnak 0 tizedesjegyű számformátumot, hogy minden\n"
+         "számjegye látsszon, és mentse el újra a fájlt.",
+         "    A kód: {word}."},
     },
     {
         {Trap::kCrLineEnds,

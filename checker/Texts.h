@@ -80,13 +80,13 @@ struct Texts {
   /// CtrlZPlace kStart, kEnd and kInside.
   const char* ctrl_z_places[3];
   // The end of the check.
-  const char* recap;       ///< Heads the warnings in short.
-  const char* recap_item;  ///< {title} {n} {lines}
-  const char* clean;       ///< No warning at all.
+  const char* recap;        ///< Heads the warnings in short.
+  const char* recap_item;   ///< {title} {n} {lines}
+  const char* clean;        ///< No warning at all.
   const char* no_students;  ///< No line holds a student, and none warned.
-  const char* warned;      ///< {file}
-  const char* not_t1;      ///< The file is not named t1.txt.
-  const char* txt_txt;     ///< Its name ends in .txt.txt: {file}
+  const char* warned;       ///< {file}
+  const char* not_t1;       ///< The file is not named t1.txt.
+  const char* txt_txt;      ///< Its name ends in .txt.txt: {file}
   /// A missing file has a {file} with one more .txt beside it.
   const char* txt_txt_beside;
   const char* not_regular;  ///< t1.txt is no regular file: not graded.

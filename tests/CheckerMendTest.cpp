@@ -349,6 +349,22 @@ std::vector<MendCase> MendCases() {
          return s.code + tab + Points(s) + tab + "2024.12.16";
        }),
        Trap::kDate, "1-6", DeleteColumn(4), kMeant},
+      {"NoteThatStartsWithANumber",
+       WithRow(4, "MNO345\t15\t10\t7\t10 perc k\xc3\xa9s\xc3\xa9s"),
+       Trap::kNumberInNote, "5", Replace({{"10 perc", "t\xc3\xadz perc"}}),
+       kMeant},
+      // Identifiers that a narrow column showed rounded: given all their
+      // digits back by a number format.
+      {"CodesInScientificNotation",
+       "72345678901\t10\t20\t15\r\n7,23457E+10\t5\t5\t8\r\n"
+       "71234567890\t20\t20\t20\r\n70000000001\t12\t9\t3\r\n"
+       "7,12346E+10\t15\t10\t7\r\n79999999999\t0\t10\t25\r\n",
+       Trap::kScientificCode,
+       "2, 5",
+       Replace(
+           {{"7,23457E+10", "72345678912"}, {"7,12346E+10", "71234567912"}}),
+       {"72345678901\t4", "72345678912\t1", "71234567890\t5", "70000000001\t2",
+        "71234567912\t3", "79999999999\t3"}},
       {"HungarianDateWithBlanks", WithRow(3, "JKL012\t12\t2025. 10. 05.\t3"),
        Trap::kDate, "4", Replace({{"2025. 10. 05.", "9"}}), kMeant},
       {"ExcelsMsDosText",

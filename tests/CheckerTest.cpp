@@ -295,6 +295,15 @@ const TrapCase kTrapCases[] = {
     {"FirstStudentsPointsCountUpUnderAnEmailAddress",
      "kiss.anna@iskola.hu 1 2 3\nnagy.bela@iskola.hu 9 9 9\n",
      {}},
+    // A note's number counts where the note shares its cell with it; after
+    // blanks alone, it is a point like any other.
+    {"NoteThatStartsWithANumber",
+     "A\t12\t0\t9\t10 perc k\xc3\xa9s\xc3\xa9s\nB\t1\t2\tbeteg\n"
+     "C 12 0 9 10 perc\n",
+     {{Trap::kNumberInNote, "1"}}},
+    {"CodeInScientificNotation",
+     "7,23457E+10\t10\n7E+10\t5\n",
+     {{Trap::kScientificCode, "1, 2"}}},
     {"TotalBeforeThePointsAndGradeAfterThem",
      "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
      {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
