@@ -53,6 +53,24 @@ bool IsInteger(const std::string& s) {
   return digits > i && digits == s.size();
 }
 
+// One integer or more, each after the one before it with its sign: 10,
+// 10+5, 2025-10-05, all of which zhjegy reads as points. `sum` tells
+// whether they are a sum as a teacher types one in a cell (10+5, 9-2,
+// 3+2+4), which zhjegy sums as meant: a number of four digits or more, or
+// one that starts with a 0, is no task's points, but a part of a date, a
+// phone number or the like (2025-10-05, 06-30-1234567).
+bool IsNumbers(const std::string& s, bool& sum) {
+  sum = !s.empty();
+  for (std::size_t i = 0; i < s.size();) {
+    if (IsSign(s[i])) ++i;
+    const std::size_t end = SkipDigits(s, i);
+    if (end == i || (end < s.size() && !IsSign(s[end]))) return false;
+    if (end - i > 3 || (end - i > 1 && s[i] == '0')) sum = false;
+    i = end;
+  }
+  return !s.empty();
+}
+
 // An optional sign, digits, one decimal comma or point, digits: 10,0 or
 // 9.5. `whole` tells whether the digits after the comma are all 0.
 bool IsDecimal(const std::string& s, bool& whole) {
@@ -210,11 +228,11 @@ bool IsMsDosLetterAt(const std::string& s, std::size_t i) {
          IsLetterByte(s[i + 1]);
 }
 
-// True when the line `text` is written in code page 852: it is no UTF-8,
+// True when `text` (a code) is written in code page 852: it is no UTF-8,
 // and between letters stands a byte A0 (Kov\xa0cs), or another of the
 // Hungarian letters of code page 852 that Windows-1250 has for no letter:
 // ü 81, é 82, ő 8B, É 90, ö 94, Ö 99, í A1, ó A2, Á B5.
-bool IsMsDosLine(const std::string& text) {
+bool IsMsDosText(const std::string& text) {
   static constexpr std::array<bool, 256> kLetters = [] {
     std::array<bool, 256> letters{};
     for (unsigned char c :
@@ -323,13 +341,16 @@ std::string NextToken(const std::string& text, std::size_t pos) {
 }
 
 // True when a token after `pos` in `text` is a number, whole or written
-// with decimals (10,0): points follow the word there.
+// with decimals (10,0), or a sum of points in one cell (16+3): points
+// follow the word there.
 bool NumberFollows(const std::string& text, std::size_t pos) {
   for (std::size_t i = NextTokenAt(text, pos); i < text.size();
        i = NextTokenAt(text, i)) {
     const std::string token = TokenAt(text, i);
-    bool whole = false;
-    if (IsInteger(token) || IsDecimal(token, whole)) return true;
+    bool sum = false, whole = false;
+    if (IsInteger(token) || IsDecimal(token, whole) ||
+        (IsNumbers(token, sum) && sum))
+      return true;
   }
   return false;
 }
@@ -761,6 +782,15 @@ struct Row {
   bool unread = false;  // It stands after the end of the class.
 };
 
+// Roles::point_cells of a class whose rows hold differing counts.
+constexpr std::size_t kUnknownCells = static_cast<std::size_t>(-1);
+
+// The cells of points of a line read as `h` and `s`: its points, less
+// those glued to the point before them.
+std::size_t PointCells(const Hallg& h, const Sor& s) {
+  return h.Pontok.size() - s.Tapadt.size();
+}
+
 // What the rows of a class tell of its columns.
 struct Roles {
   // The columns that hold words on most rows (names, notes), by cell.
@@ -776,6 +806,9 @@ struct Roles {
   // The maximum of the points, when the last column on nearly every row
   // is the total of the others as its percentage; 0 otherwise.
   int64_t percent_max = 0;
+  // How many cells of points nearly every row holds (10+5 is one cell);
+  // kUnknownCells when the rows differ.
+  std::size_t point_cells = kUnknownCells;
 };
 
 // True when the points `p` are 1, 2, 3, ... in order: a header row.
@@ -870,13 +903,17 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       integers(kColumns);
   std::array<uint64_t, 3> shapes{};
   std::array<uint64_t, 24> digits{};
-  uint64_t data_rows = 0, code_count = 0;
+  // Rows by their count of point cells; the last counts every larger one.
+  std::array<uint64_t, kColumns + 1> point_cells{};
+  uint64_t data_rows = 0, code_count = 0, counted_rows = 0;
   std::vector<Cell> cells;
   for (const Row& r : rows) {
     const std::string& text = r.s.Szoveg;
     if (text.find(';') != std::string::npos ||
         text.find('\0') != std::string::npos)
       continue;
+    ++counted_rows;
+    ++point_cells[std::min(PointCells(r.h, r.s), kColumns)];
     const std::string code = CodeOf(r.line, r.h);
     const bool header = IsHeaderOfTaskNumbers(r.line, r.h);
     if (!code.empty() && !header) {
@@ -930,6 +967,10 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   if (shapes[best] >= 5 && most(shapes[best], code_count)) {
     roles.shape = kShapes[best];
   }
+  const std::size_t usual = static_cast<std::size_t>(
+      std::max_element(point_cells.begin(), point_cells.end() - 1) -
+      point_cells.begin());
+  if (most(point_cells[usual], counted_rows)) roles.point_cells = usual;
   roles.percent_max = PercentMax(rows);
   return roles;
 }
@@ -1195,6 +1236,23 @@ struct Checks {
   std::vector<Cell> cells;  // The cells of the line being checked.
 };
 
+// True when the code `code` of the line `text`, read as `h` and `s`, is
+// the first point of a line whose code cell was left empty: a number after
+// a tab, or after blanks where the class's codes are no numbers. A copy
+// from a web page starts its lines with blanks too: where the codes are
+// numbers, a number after blanks is a code when it has the digits of the
+// class's identifiers, if they have a count of digits, and its line holds
+// the cells of points that nearly every line holds (an empty code cell
+// leaves one fewer, or moves an identifier into its place).
+bool IsEmptyFirstCell(const std::string& text, const std::string& code,
+                      const Hallg& h, const Sor& s, const Roles& roles) {
+  if (s.Kod == 0 || !IsInteger(code)) return false;
+  if (text.find('\t') < s.Kod || roles.shape != kDigits) return true;
+  if (roles.id_digits > 0 && code.size() != roles.id_digits) return true;
+  return roles.point_cells == kUnknownCells ||
+         PointCells(h, s) != roles.point_cells;
+}
+
 // True when `code`, and the token after it in `text`, are one code split
 // by a blank: the halves of an identifier of the class's digits, the parts
 // of one cell of digits, or the halves of a code of the class's shape.
@@ -1271,16 +1329,8 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   // An error value after the last point, with no point after it, changes
   // no grade, as a word there does not.
   if (word[0] == '#') {
-    bool number_follows = false;
-    for (std::size_t i = NextTokenAt(text, s.Maradek); i < text.size();
-         i = NextTokenAt(text, i)) {
-      bool whole = false;
-      const std::string t = TokenAt(text, i);
-      number_follows = number_follows || IsInteger(t) || IsDecimal(t, whole);
-    }
-    return !h.Pontok.empty() && !number_follows && !after_point
-               ? kNoTrap
-               : Trap::kErrorValue;
+    return !h.Pontok.empty() && !follows && !after_point ? kNoTrap
+                                                         : Trap::kErrorValue;
   }
   if (IsPercent(word)) return Trap::kPercent;
   if (IsDate(word, NextToken(text, s.Maradek))) return Trap::kDate;
@@ -1334,7 +1384,6 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     c.Add(Trap::kCrLineEnds, line, h, {}, Trimmed(text, s.Kod));
     return;
   }
-  if (IsMsDosLine(text)) c.Add(Trap::kMsDosText, line, h);
 
   // A header of task numbers: 1, 2, 3, ... on the first line.
   const bool header = IsHeaderOfTaskNumbers(line, h);
@@ -1355,7 +1404,18 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   bool split_code = false;
   if (code.empty()) {
     c.Add(Trap::kNoCode, line, h);
+    // Blanks after a byte-order mark leave zhjegy the mark alone for a
+    // code; the teacher sees the word after them as the code, and the
+    // same code on a later line as the same code twice.
+    const std::size_t next = NextTokenAt(text, s.Kod);
+    if (!h.Neptun.empty() && next < text.size()) {
+      k.codes.Insert(TokenAt(text, next), line);
+    }
   } else {
+    // Letters of code page 852 in a code come out garbled in Eredmeny.txt;
+    // in a name after the points they change nothing, as zhjegy reads no
+    // name.
+    if (IsMsDosText(code)) c.Add(Trap::kMsDosText, line, h);
     if (code_at < text.size()) {
       c.Add(Trap::kCodeNotFirst, line, h, TokenAt(text, code_at));
     }
@@ -1363,7 +1423,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     if (code[0] == '#') {
       // An error value of the spreadsheet in place of the code.
       c.Add(Trap::kErrorValue, line, h, code, Trimmed(text, s.Kod));
-    } else if (s.Kod > 0 && IsInteger(code)) {
+    } else if (IsEmptyFirstCell(text, code, h, s, k.roles)) {
       c.Add(Trap::kEmptyFirstCell, line, h, code);
     } else if (IsSplitCode(text, code, s, k, split)) {
       c.Add(Trap::kSplitCode, line, h, split);
@@ -1422,8 +1482,15 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       }
     }
   }
-  if (!s.Tapadt.empty()) {
-    c.Add(Trap::kGlued, line, h, TokenAt(text, s.Tapadt.front()));
+  // Points glued by their signs: a cell that sums them is counted as the
+  // teacher meant; a date or the like is not.
+  for (const std::size_t at : s.Tapadt) {
+    const std::string token = TokenAt(text, at);
+    bool sum = false;
+    if (!IsNumbers(token, sum) || !sum) {
+      c.Add(Trap::kGlued, line, h, token);
+      break;
+    }
   }
   // A code split in two gives its second half as a point, and a header's
   // numbers are no points: such a line tells nothing of the columns.

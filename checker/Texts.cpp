@@ -113,8 +113,9 @@ const Texts kEnglish = {
         {"the file is Excel's MS-DOS text (code page 852)",
          "Its letters are written as MS-DOS wrote them (code page 852): an a\n"
          "with an accent is the byte that Windows shows as a blank. zhjegy\n"
-         "grades the lines, but codes with such letters come out garbled in\n"
-         "Eredmeny.txt.",
+         "grades the lines, but the codes named here hold such letters, and\n"
+         "come out garbled in Eredmeny.txt. (Names after the points do no\n"
+         "harm: zhjegy does not read them.)",
          "In Excel, save it again as \"Text (Tab delimited) (*.txt)\", not as\n"
          "\"Text (MS-DOS)\".",
          ""},
@@ -267,9 +268,13 @@ const Texts kEnglish = {
          "word (Kovacs_Anna).",
          "    Stops at {word}; not counted: {rest}."},
         {"numbers glued together",
-         "A sign right after a number starts another number: zhjegy counts\n"
-         "10-5 as the two points 10 and -5.",
-         "Put a blank or a tab between the points.",
+         "A sign right after a number starts another number. A cell of\n"
+         "points such as 10+5 or 10-3 is summed as meant; but a date, a\n"
+         "phone number or the like, with a number of four digits or more\n"
+         "or one that starts with 0, is counted as points too: 2025-10-05\n"
+         "as 2025, -10 and -5.",
+         "Type the points it stands for in its place, or move it after the\n"
+         "points; put a blank or a tab between points.",
          "    {word} counts as more than one point."},
         {"the same code twice",
          "Two lines have the same code: zhjegy grades both, and Eredmeny.txt\n"
@@ -497,8 +502,9 @@ const Texts kHungarian = {
          "A betűi úgy állnak benne, ahogy az MS-DOS írta őket (852-es\n"
          "kódlap): az á az a bájt, amelyet a Windows szóköznek mutat. A "
          "zhjegy\n"
-         "osztályozza a sorokat, de az ilyen betűs kódok az Eredmeny.txt-ben\n"
-         "olvashatatlanok.",
+         "osztályozza a sorokat, de az itt felsorolt kódokban ilyen betűk\n"
+         "állnak, és az Eredmeny.txt-ben olvashatatlanok. (A pontok utáni\n"
+         "nevek nem ártanak: azokat a zhjegy nem olvassa.)",
          "Excelben mentse újra „Szöveg (tabulátorral tagolt) (*.txt)”\n"
          "formátumban, ne „Szöveg (MS-DOS)” formátumban.",
          ""},
@@ -655,9 +661,13 @@ const Texts kHungarian = {
          "(Kovács_Anna).",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"összetapadt számok",
-         "A szám után közvetlenül álló előjel új számot kezd: a zhjegy a\n"
-         "10-5-öt két pontnak számolja, 10-nek és -5-nek.",
-         "Tegyen szóközt vagy tabulátort a pontok közé.",
+         "A szám után közvetlenül álló előjel új számot kezd. A zhjegy\n"
+         "az olyan pontcellát, mint a 10+5 vagy a 10-3, a szándék\n"
+         "szerint összeadja; de egy dátumot, telefonszámot és hasonlót,\n"
+         "legalább négyjegyű vagy 0-val kezdődő számmal, szintén pontnak\n"
+         "számol: a 2025-10-05-öt 2025-nek, -10-nek és -5-nek.",
+         "Írja a helyére a pontokat, amelyeket jelent, vagy tegye a pontok\n"
+         "mögé; a pontok közé tegyen szóközt vagy tabulátort.",
          "    Több pontnak számít: {word}."},
         {"kétszer szereplő kód",
          "Két sorban ugyanaz a kód áll: a zhjegy mindkettőt osztályozza, és\n"

@@ -63,18 +63,10 @@ const NotYetHeld kNotYetHeld[] = {
     {Kind::kMaxRow, "summary rows are found by the codes' shape alone"},
     {Kind::kAverageRow, "summary rows are found by the codes' shape alone"},
     {Kind::kTotalRow, "summary rows are found by the codes' shape alone"},
-    {Kind::kCp852Letters,
-     "code page 852's \xc3\xa1 (A0) is warned as a "
-     "no-break space"},
-    {Kind::kLeadingBlanks,
-     "a number code after blanks is an empty code "
-     "cell"},
     {Kind::kNoteAtEnd,
      "the notes are not warned, but in a class of five or seven a point "
      "column may match a total or a grade column by chance, as in a class "
      "without notes"},
-    {Kind::kUnicodeSpaceInName, "a no-break space inside a name is warned"},
-    {Kind::kGlued, "10+5 is warned, though zhjegy counts 15 as meant"},
     {Kind::kCommaSeparator,
      "a comma before a quote, a word or another "
      "comma is no separator to it"},
@@ -94,6 +86,10 @@ const NotYetHeldTogether kNotYetHeldTogether[] = {
      "two total columns hide each other"},
     {Kind::kTitleRow, Kind::kHeaderRow,
      "task numbers are a header on the first line alone"},
+    {Kind::kGlued, Kind::kDecimalColumn,
+     "a sum in a cell of a column of decimals reads on, where the decimals "
+     "stop every other line: a total or a grade column after it counts on "
+     "that line alone, too few to be found"},
 };
 
 // True when `e` holds two kinds that are not held together yet, and the

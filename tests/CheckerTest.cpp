@@ -149,7 +149,6 @@ const TrapCase kTrapCases[] = {
      "A 40\nB 10\x1a"
      "C 20\n",
      {{Trap::kAfterCtrlZ, "2"}}},
-    {"GluedNumbers", "A 10-5 20\nB 10+40 5\n", {{Trap::kGlued, "1, 2"}}},
     // Either line of a repeated code may be the wrong one: both are named.
     {"SameCodeTwice", "A 10\nB 20\nA 30\n", {{Trap::kDuplicate, "1, 3"}}},
     {"SemicolonSeparated", "ABC123;10;5;8\n", {{Trap::kSeparator, "1"}}},
@@ -321,30 +320,120 @@ const TrapCase kTrapCases[] = {
      {{Trap::kOddCode, "1"}}},
 };
 
-TEST(CheckerTest, FindsTheTrapsOfGradebookExports) {
-  for (const TrapCase& c : kTrapCases) {
-    const Result r = CheckBytes(c.bytes);
-    EXPECT_EQ(r.refusal, Refusal::kNone) << c.name;
-    ASSERT_EQ(r.findings.size(), c.want.size())
-        << c.name << ": " << Described(r);
-    for (std::size_t i = 0; i < c.want.size(); ++i) {
-      const Finding& f = r.findings[i];
-      EXPECT_EQ(f.trap, c.want[i].trap) << c.name << ": " << Described(r);
-      EXPECT_EQ(ellenor::LineList(f.lines), c.want[i].lines) << c.name;
-      uint64_t lines = 0;
-      for (const ellenor::LineRange& range : f.lines) {
-        lines += range.last - range.first + 1;
-      }
-      EXPECT_EQ(f.count, lines) << c.name;
-      ASSERT_FALSE(f.examples.empty()) << c.name;
-      // The example of a repeated code is its later line, which names
-      // the first.
-      EXPECT_EQ(f.trap == Trap::kDuplicate ? f.examples[0].other_line
-                                           : f.examples[0].line,
-                f.lines[0].first)
-          << c.name;
+// Checks the bytes of `c` and holds the findings to what it wants: the
+// traps in order, each with its lines, its count and its first example.
+void ExpectFindings(const TrapCase& c) {
+  const Result r = CheckBytes(c.bytes);
+  EXPECT_EQ(r.refusal, Refusal::kNone) << c.name;
+  ASSERT_EQ(r.findings.size(), c.want.size()) << c.name << ": " << Described(r);
+  for (std::size_t i = 0; i < c.want.size(); ++i) {
+    const Finding& f = r.findings[i];
+    EXPECT_EQ(f.trap, c.want[i].trap) << c.name << ": " << Described(r);
+    EXPECT_EQ(ellenor::LineList(f.lines), c.want[i].lines) << c.name;
+    uint64_t lines = 0;
+    for (const ellenor::LineRange& range : f.lines) {
+      lines += range.last - range.first + 1;
     }
+    EXPECT_EQ(f.count, lines) << c.name;
+    ASSERT_FALSE(f.examples.empty()) << c.name;
+    // The example of a repeated code is its later line, which names the
+    // first.
+    EXPECT_EQ(f.trap == Trap::kDuplicate ? f.examples[0].other_line
+                                         : f.examples[0].line,
+              f.lines[0].first)
+        << c.name;
   }
+}
+
+TEST(CheckerTest, FindsTheTrapsOfGradebookExports) {
+  for (const TrapCase& c : kTrapCases) ExpectFindings(c);
+}
+
+// A sign right after a number starts another number, so a cell of 10+5 or
+// 9-2 is summed as the teacher meant it: no warning. Numbers glued into a
+// date or a phone number are no points, and a word glued to a number
+// still ends the points early.
+TEST(CheckerTest, SumsTypedInACellAreCountedAsMeant) {
+  const TrapCase cases[] = {
+      {"SumsOfTwoOrThreeParts", "A 10-5 20\nB 10+40 5\nC 3+2+4 1\n", {}},
+      {"PenaltyGluedToTheLastPoint", "ABC123\t8\t10-3\r\nDEF456\t5\t7\r\n", {}},
+      {"DateOrPhoneNumberGluedIntoPoints",
+       "A 2025-10-05 5\nB 5 06-30-1234567\nC 10-5-2025\nD 1000+5\n",
+       {{Trap::kGlued, "1-4"}}},
+      {"WordGluedToANumberAfterASum",
+       "A 10+5 12pont 5\n",
+       {{Trap::kWord, "1"}}},
+      // The sum after the word is points that the word keeps from being
+      // counted.
+      {"WordBeforeASumInACell",
+       "A 10 x 16+3\nB 10 #N/A 2+2\n",
+       {{Trap::kErrorValue, "2"}, {Trap::kWord, "1"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// Excel's MS-DOS text writes á as byte A0, which Windows shows as a blank:
+// a code with such letters comes out garbled in Eredmeny.txt, but a name
+// after the points changes nothing. Nor does a no-break space between the
+// words of such a name, in Windows-1250 or in UTF-8.
+TEST(CheckerTest, LettersOfCodePage852MatterInCodesAlone) {
+  const TrapCase cases[] = {
+      {"NamesAsCodes",
+       "Kov\xa0"
+       "cs_Anna\t10\t20\r\nNagy_B\x82la\t5\t5\r\nVarga_Zoli\t5\t5\r\n",
+       {{Trap::kMsDosText, "1, 2"}}},
+      {"NamesAfterThePoints",
+       "ABC123\t10\t5\tKov\xa0"
+       "cs Anna\r\nDEF456\t5\t5\tT\xa2th P\x82ter\r\n",
+       {}},
+      {"NoBreakSpaceInANameOfWindows1250",
+       "ABC123\t10\t5\tR\xe1"
+       "cz\xa0\xd6"
+       "d\xf6n\r\nDEF456\t5\t5\tKiss\xa0"
+       "Anna\r\n",
+       {}},
+      {"NoBreakSpacesInANameOfUtf8",
+       "ABC123\t10\t5\tKiss\xc2\xa0"
+       "Anna\nDEF456\t5\t5\tNagy\xe2\x80\xaf"
+       "B\xc3\xa9la\n",
+       {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A copy from a web page may start its lines with blanks. A number after
+// them is the line's code where the class's codes are such numbers and
+// the line holds the point cells of the others; after a tab, or with a
+// point cell too few, it is the first point of an empty code cell.
+TEST(CheckerTest, NumberCodesAfterBlanksAreCodesOfTheirClass) {
+  const TrapCase cases[] = {
+      {"RegisterNumbersAfterBlanks",
+       "  12 10 5\n13 7 8\n  14 1 2\n15 3 3\n 16 4 4\n",
+       {}},
+      {"IdentifiersAfterBlanks",
+       "  72345678901 10 5\n72345678902 7 8\n 72345678903 1 2\n"
+       "72345678904 3 3\n72345678905 4 4\n",
+       {}},
+      {"EmptyCodeCellAmongRegisterNumbers",
+       "1 10 5\n2 7 8\n 9 9\n4 1 2\n5 3 3\n6 4 4\n",
+       {{Trap::kEmptyFirstCell, "3"}}},
+      {"EmptyCodeCellAfterATab",
+       "1\t10\t5\n2\t7\t8\n\t9\t9\n4\t1\t2\n5\t3\t3\n6\t4\t4\n",
+       {{Trap::kEmptyFirstCell, "3"}}},
+      // The identifier column after the code moves into the empty code
+      // cell: it has the codes' digits, but the line has points.
+      {"IdentifierInAnEmptyCodeCell",
+       "71279059232 78857954790 4 1\n77245856224 72975048053 3 9\n"
+       "70307950016 71828379795 2 6\n72795502763 71477296365 3 6\n"
+       "70503566136 74511325696 1 2\n  73714788107 7 3\n",
+       {{Trap::kEmptyFirstCell, "6"}, {Trap::kTooLarge, "1-5"}}},
+      // After a byte-order mark, blanks leave zhjegy the mark alone for a
+      // code; the code the teacher sees there may come twice.
+      {"CodeAfterAMarkAndBlanksComesTwice",
+       "\xef\xbb\xbf ABC123 10\nDEF456 5\nABC123 7\n",
+       {{Trap::kNoCode, "1"}, {Trap::kWord, "1"}, {Trap::kDuplicate, "1, 3"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
 }
 
 // Every clean class must pass without a word: a false alarm teaches the

@@ -392,6 +392,19 @@ class Builder {
   const T& Pick(const T (&a)[N]) {
     return a[Below(N)];
   }
+  // True when `k` is code page 852 and a code holds a letter that it
+  // writes otherwise than Windows-1250: Eredmeny.txt holds that code as
+  // the file does, and Windows programs show it garbled. In names after
+  // the points the letters do no harm.
+  bool CodesGarbled(Kind k) const {
+    if (k != Kind::kCp852Letters) return false;
+    for (const Student& s : students_) {
+      if (Encode(s.code, Encoding::kCp852) !=
+          Encode(s.code, Encoding::kWindows1250))
+        return true;
+    }
+    return false;
+  }
   bool Has(Kind k) const {
     return std::find(kinds_.begin(), kinds_.end(), k) != kinds_.end();
   }
@@ -1310,7 +1323,7 @@ Export Builder::Serialize() {
         k != Kind::kMaxRow && k != Kind::kAverageRow && k != Kind::kTotalRow &&
         k != Kind::kLowerCaseAmongCapitals && k != Kind::kNoteAtEnd &&
         k != Kind::kFirstPointsCountUp) {
-      e.injections.push_back({k, 0, !Harmless(k)});
+      e.injections.push_back({k, 0, !Harmless(k) || CodesGarbled(k)});
     }
   }
   for (const Pending& p : pending_) {

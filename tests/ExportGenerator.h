@@ -68,7 +68,9 @@ enum class Kind {
   kCrLineEnds,              ///< Every line ends with a CR alone.
   kUtf16WithoutMark,        ///< UTF-16 whose byte-order mark was lost.
   kUnicodeText,             ///< Excel's "Unicode text": UTF-16, refused.
-  kCp852Letters,            ///< Accented names in code page 852 (harmless).
+  kCp852Letters,            ///< Accented names in code page 852 (harmless
+                            ///< after the points; names as codes come out
+                            ///< garbled for Windows programs).
   kLowerCaseAmongCapitals,  ///< A few codes in lower case (harmless).
   kDigitFirstLowerCodes,    ///< Lower-case codes that may start with a
                             ///< digit, as Moodle's (harmless).
