@@ -1143,19 +1143,24 @@ bool IsSummaryWord(const std::string& code) {
       "max", "maximum", "maxim\xc3\xa1lis", "min", "minimum", "\xc3\xa1tlag",
       "\xc3\xb6sszesen", "\xc3\xb6sszeg", "\xc3\xb6ssz", "pontsz\xc3\xa1m",
       "el\xc3\xa9rhet\xc5\x91", "sum", "total", "average", "avg", "mean",
-      "\xe1tlag", "\xf6sszesen", "points",
+      "\xe1tlag", "\xf6sszesen", "\xf6sszes", "points", "\xc3\xb6sszes",
+      // Code page 852 (Excel's MS-DOS text): átlag, összesen.
+      "\xa0tlag", "\x94sszesen", "\x94sszes",
       // Typed without accents.
-      "atlag", "osszesen", "osszeg"};
+      "atlag", "osszesen", "osszeg", "osszes"};
   std::string word = Lower(code);
   while (!word.empty() && (word.back() == '.' || word.back() == ':')) {
     word.pop_back();
   }
-  // The capitals of Átlag and Összesen, in UTF-8 and in Windows-1250.
+  // The capitals of Átlag and Összesen, in UTF-8, Windows-1250 and code
+  // page 852.
   for (const auto& [upper, lower] :
        {std::pair<const char*, const char*>{"\xc3\x81", "\xc3\xa1"},
         {"\xc3\x96", "\xc3\xb6"},
         {"\xc1", "\xe1"},
-        {"\xd6", "\xf6"}}) {
+        {"\xd6", "\xf6"},
+        {"\xb5", "\xa0"},
+        {"\x99", "\x94"}}) {
     const std::size_t n = std::strlen(upper);
     if (word.compare(0, n, upper) == 0) word.replace(0, n, lower);
   }
@@ -1183,27 +1188,80 @@ class SummaryCounter {
   // before it; a summary row is not added to them.
   Summary Add(const std::vector<int32_t>& p, const std::string& code) {
     const std::size_t n = std::min(p.size(), kColumns);
-    bool sum = n >= 2 && rows_ >= 2, average = sum, top = sum;
-    bool nonzero = false;
-    for (std::size_t j = 0; j < n && (sum || average || top); ++j) {
+    bool ready = n >= 2 && rows_ >= 2;
+    for (std::size_t j = 0; j < n && ready; ++j) {
+      ready = columns_[j].count >= 2;
+    }
+    // Under a word, averages or maxima on half the columns will do: a cell
+    // left empty on a student's row moves that row's later points a column
+    // to the left, and a spreadsheet's average leaves that cell out.
+    bool sum = ready, nonzero = false;
+    std::size_t averages = 0, tops = 0;
+    for (std::size_t j = 0; j < n && ready; ++j) {
       const Column& c = columns_[j];
-      if (c.count < 2) {
-        sum = average = top = false;
-        break;
-      }
       sum = sum && p[j] == c.sum;
       nonzero = nonzero || p[j] != 0;
       const int64_t truncated = c.sum / static_cast<int64_t>(c.count);
       const int64_t rounded = (2 * c.sum + static_cast<int64_t>(c.count)) /
                               (2 * static_cast<int64_t>(c.count));
-      average = average && (p[j] == truncated || p[j] == rounded);
-      top = top && p[j] >= c.max;
+      averages += p[j] == truncated || p[j] == rounded;
+      tops += p[j] >= c.max;
     }
+    const bool average = ready && averages * 2 >= n;
+    const bool top = ready && tops * 2 >= n;
     const bool word = IsSummaryWord(code);
     if (word && (((sum || average) && nonzero) || top)) return Summary::kByWord;
     // Averages match a student's row by chance too often to go without the
     // word; sums, of three rows or more, do not.
     if (sum && nonzero && rows_ >= 3) return Summary::kByValue;
+    Count(p);
+    return Summary::kNone;
+  }
+
+  // The sums and counts of some rows' points, column by column.
+  struct Part {
+    std::array<int64_t, kColumns> sum{};
+    std::array<uint64_t, kColumns> count{};
+    void Add(const std::vector<int32_t>& p) {
+      for (std::size_t j = 0; j < std::min(p.size(), kColumns); ++j) {
+        sum[j] += p[j];
+        ++count[j];
+      }
+    }
+  };
+
+  // True when the points `p` of a row under a code such as Max or Átlag,
+  // which Add() took for a student's, are the maxima of every row, or the
+  // averages of the rows but those of `words`, the rows under such codes,
+  // `p` among them: such a row stands above the students, or among them.
+  bool SummarizesAll(const std::vector<int32_t>& p, const Part& words) const {
+    const std::size_t n = std::min(p.size(), kColumns);
+    if (n < 2) return false;
+    bool nonzero = false;
+    std::size_t averages = 0, tops = 0;  // On half the columns, as Add().
+    for (std::size_t j = 0; j < n; ++j) {
+      const Column& c = columns_[j];
+      // The students: every row counted but those under such codes.
+      const int64_t sum = c.sum - words.sum[j];
+      const int64_t count = static_cast<int64_t>(c.count - words.count[j]);
+      nonzero = nonzero || p[j] != 0;
+      // A column that the students' rows leave almost empty (a name column
+      // stops their points before it, say) tells nothing against the word.
+      if (count < 2) {
+        ++averages;
+        ++tops;
+        continue;
+      }
+      averages +=
+          p[j] == sum / count || p[j] == (2 * sum + count) / (2 * count);
+      tops += p[j] >= c.max;
+    }
+    return (averages * 2 >= n && nonzero) || tops * 2 >= n;
+  }
+
+ private:
+  void Count(const std::vector<int32_t>& p) {
+    const std::size_t n = std::min(p.size(), kColumns);
     ++rows_;
     for (std::size_t j = 0; j < n; ++j) {
       Column& c = columns_[j];
@@ -1211,10 +1269,8 @@ class SummaryCounter {
       c.max = c.count == 0 ? p[j] : std::max(c.max, p[j]);
       ++c.count;
     }
-    return Summary::kNone;
   }
 
- private:
   struct Column {
     int64_t sum = 0;
     int32_t max = 0;
@@ -1233,6 +1289,14 @@ struct Checks {
   SummaryCounter summaries;
   // The rows found by their values alone since the last student's row.
   Finding trailing_summaries{Trap::kSummaryRow, 0, {}, {}};
+  // The rows under a code such as Max or Átlag that matched no rows above
+  // them: at the end, they are held to every row. A few are kept.
+  struct WordRow {
+    uint64_t line;
+    Hallg h;
+    bool odd;  // Its code is unlike the class's.
+  };
+  std::vector<WordRow> word_rows;
   std::vector<Cell> cells;  // The cells of the line being checked.
 };
 
@@ -1493,8 +1557,9 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     }
   }
   // A code split in two gives its second half as a point, and a header's
-  // numbers are no points: such a line tells nothing of the columns.
-  if (!split_code && !header) {
+  // numbers, or a row's under Max or Összesen, are no student's points:
+  // such a line tells nothing of the columns.
+  if (!split_code && !header && !IsSummaryWord(code)) {
     AddToColumns(line, h, s, k);
   }
   // A row of sums or of a code unlike the class's: a line with another
@@ -1506,8 +1571,12 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     // A student's row below: the rows that matched by value were
     // students too.
     k.trailing_summaries = Finding{Trap::kSummaryRow, 0, {}, {}};
-    if (k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0 &&
-        !other_trap) {
+    const bool odd =
+        k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0;
+    if (!other_trap && IsSummaryWord(code) &&
+        k.word_rows.size() < kShownExamples * 100) {
+      k.word_rows.push_back({line, h, odd});
+    } else if (odd && !other_trap) {
       c.Add(Trap::kOddCode, line, h);
     }
     return;
@@ -1571,7 +1640,9 @@ bool FindAfterCtrlZ(const fs::path& file, Collector& c, FileFacts& facts,
       }
     }
     const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
-    if (start == std::string::npos) return;
+    if (start == std::string::npos || IsSummaryWord(TokenAt(text, start))) {
+      return;
+    }
     Example e;
     e.line = line;
     e.code = Shown(TokenAt(text, start));
@@ -1715,7 +1786,9 @@ Result CheckFile(const fs::path& file) {
     }
     if (st == abnorm && s.Vege) break;
     ++line;  // A line after the class, or one more empty line.
-    if (st == norm && !h.Neptun.empty()) {
+    // A row of maxima or averages under its word is no student that the
+    // end keeps from being graded.
+    if (st == norm && !h.Neptun.empty() && !IsSummaryWord(h.Neptun)) {
       c.Add(Trap::kAfterEnd, line, h);
       add_after(line, h, s);
     }
@@ -1738,7 +1811,9 @@ Result CheckFile(const fs::path& file) {
   if (r.facts.ctrl_z != CtrlZPlace::kNone && z.OpenAfter(file, ctrl_z_at)) {
     for (uint64_t at = r.facts.ctrl_z_line;; ++at) {
       if (!z.Read(st, h, s) || (st == abnorm && s.Vege)) break;
-      if (st == norm && !h.Neptun.empty()) add_after(at, h, s);
+      if (st == norm && !h.Neptun.empty() && !IsSummaryWord(h.Neptun)) {
+        add_after(at, h, s);
+      }
     }
     z.Zar();
   }
@@ -1747,6 +1822,22 @@ Result CheckFile(const fs::path& file) {
   if (k.trailing_summaries.count > 0) {
     Merge(c.At(Trap::kSummaryRow), std::move(k.trailing_summaries));
   }
+  // The rows under Max or Átlag that no rows above them explained, held
+  // to every row of the class.
+  Finding summaries{Trap::kSummaryRow, 0, {}, {}};
+  Finding odd{Trap::kOddCode, 0, {}, {}};
+  SummaryCounter::Part words;
+  for (const Checks::WordRow& w : k.word_rows) words.Add(w.h.Pontok);
+  for (const Checks::WordRow& w : k.word_rows) {
+    Finding* f = k.summaries.SummarizesAll(w.h.Pontok, words) ? &summaries
+                 : w.odd                                      ? &odd
+                                                              : nullptr;
+    if (f != nullptr) {
+      Note(*f, w.line, [&] { return MakeExample(w.line, w.h, {}, {}, 0); });
+    }
+  }
+  if (summaries.count > 0) Merge(c.At(Trap::kSummaryRow), std::move(summaries));
+  if (odd.count > 0) Merge(c.At(Trap::kOddCode), std::move(odd));
   r.findings = c.Take();
   return r;
 }

@@ -153,8 +153,8 @@ const Texts kEnglish = {
          "Delete the percentage column before saving t1.txt.",
          "    The percentage: {word}."},
         {"a row of sums, averages or maxima",
-         "Its numbers are the sums, the averages or the maxima of the columns\n"
-         "above it: it is no student, but zhjegy grades it as one.",
+         "Its numbers are the sums, the averages or the maxima of the students'\n"
+         "columns: it is no student, but zhjegy grades it as one.",
          "Delete this row.", ""},
         {"a code unlike the others",
          "Nearly every code of the class has one shape, and this one has\n"
@@ -543,8 +543,8 @@ const Texts kHungarian = {
          "A t1.txt mentése előtt törölje a százalékoszlopot.",
          "    A százalék: {word}."},
         {"összeg-, átlag- vagy maximumsor",
-         "A számai a fölötte álló oszlopok összegei, átlagai vagy maximumai:\n"
-         "nem diák, de a zhjegy diákként osztályozza.",
+         "A számai a diákok oszlopainak összegei, átlagai vagy maximumai: nem\n"
+         "diák, de a zhjegy diákként osztályozza.",
          "Törölje ezt a sort.", ""},
         {"a többitől eltérő kód",
          "Az osztály szinte minden kódja egyforma alakú, ez a kód viszont\n"

@@ -60,9 +60,6 @@ const NotYetHeld kNotYetHeld[] = {
      "a plain-number percentage of a class below half is counted, "
      "unwarned: by its values it is a column of small points"},
     {Kind::kCodeAfterPoints, "numeric codes after the points go unwarned"},
-    {Kind::kMaxRow, "summary rows are found by the codes' shape alone"},
-    {Kind::kAverageRow, "summary rows are found by the codes' shape alone"},
-    {Kind::kTotalRow, "summary rows are found by the codes' shape alone"},
     {Kind::kNoteAtEnd,
      "the notes are not warned, but in a class of five or seven a point "
      "column may match a total or a grade column by chance, as in a class "

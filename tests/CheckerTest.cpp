@@ -228,7 +228,7 @@ const TrapCase kTrapCases[] = {
     {"RowsOfTotalsUnderNeptunCodes",
      NeptunClass(10) + "\xc3\x96sszesen\t120\t95\t110\r\n" +
          "\xc3\x81tlag\t20\t16\t18\r\nMax 30 30\r\nPontsz\xc3\xa1m 1 2 3\r\n",
-     {{Trap::kOddCode, "11-14"}}},
+     {{Trap::kSummaryRow, "11"}, {Trap::kOddCode, "12-14"}}},
     {"RowOfPointsUnderUserNames",
      "kiss.anna 10\nnagyb 20\ntoth_peter2 5\nszabo-eva 7\nvarga 3\n"
      "pontsz\xc3\xa1m 30\n",
@@ -303,6 +303,13 @@ const TrapCase kTrapCases[] = {
     {"CodeInScientificNotation",
      "7,23457E+10\t10\n7E+10\t5\n",
      {{Trap::kScientificCode, "1, 2"}}},
+    // Under a word, maxima above the students and averages among them are
+    // held to every row; a student called Max is a student.
+    {"MaximaAboveAndAverageAmongTheStudents",
+     "Max\t20\t20\t20\r\nABC123\t10\t5\t8\r\n\xc3\x81tlag\t14\t9\t10\r\n"
+     "DJ7WPA\t20\t18\t15\r\nPZ4RJE\t12\t4\t9\r\n",
+     {{Trap::kSummaryRow, "1, 3"}}},
+    {"StudentCalledMax", "Max 9 0 9\nA 10 10 10\nB 1 1 1\nC 2 3 4\n", {}},
     {"TotalBeforeThePointsAndGradeAfterThem",
      "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
      {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
@@ -317,7 +324,7 @@ const TrapCase kTrapCases[] = {
      {{Trap::kPercentColumn, "1-5"}}},
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
-     {{Trap::kOddCode, "1"}}},
+     {{Trap::kSummaryRow, "1"}}},
 };
 
 // Checks the bytes of `c` and holds the findings to what it wants: the
