@@ -53,6 +53,17 @@ bool IsInteger(const std::string& s) {
   return digits > i && digits == s.size();
 }
 
+// True when the integer `s` (IsInteger) fits in a point: 32 bits.
+bool FitsInAPoint(const std::string& s) {
+  const bool minus = s[0] == '-';
+  std::size_t i = IsSign(s[0]) ? 1 : 0;
+  while (i + 1 < s.size() && s[i] == '0') ++i;
+  const std::string digits = s.substr(i);
+  return digits.size() < 10 ||
+         (digits.size() == 10 &&
+          digits <= (minus ? "2147483648" : "2147483647"));
+}
+
 // One integer or more, each after the one before it with its sign: 10,
 // 10+5, 2025-10-05, all of which zhjegy reads as points. `sum` tells
 // whether they are a sum as a teacher types one in a cell (10+5, 9-2,
@@ -1307,14 +1318,24 @@ struct Checks {
 // numbers, a number after blanks is a code when it has the digits of the
 // class's identifiers, if they have a count of digits, and its line holds
 // the cells of points that nearly every line holds (an empty code cell
-// leaves one fewer, or moves an identifier into its place).
+// leaves one fewer, or moves an identifier into its place). A number too
+// large for a point, of the digits of the class's identifiers, is a code
+// wherever it stands.
 bool IsEmptyFirstCell(const std::string& text, const std::string& code,
                       const Hallg& h, const Sor& s, const Roles& roles) {
   if (s.Kod == 0 || !IsInteger(code)) return false;
-  if (text.find('\t') < s.Kod || roles.shape != kDigits) return true;
+  const bool cells_as_most = roles.point_cells != kUnknownCells &&
+                             PointCells(h, s) == roles.point_cells;
+  if (text.find('\t') < s.Kod) {
+    // A number beyond 32 bits was never a point: an identifier of the
+    // class's digits, on a line with the cells of nearly every line, is a
+    // code in a column after an empty one.
+    return FitsInAPoint(code) || roles.id_digits == 0 ||
+           code.size() != roles.id_digits || !cells_as_most;
+  }
+  if (roles.shape != kDigits) return true;
   if (roles.id_digits > 0 && code.size() != roles.id_digits) return true;
-  return roles.point_cells == kUnknownCells ||
-         PointCells(h, s) != roles.point_cells;
+  return !cells_as_most;
 }
 
 // True when `code`, and the token after it in `text`, are one code split

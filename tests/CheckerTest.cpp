@@ -436,6 +436,13 @@ TEST(CheckerTest, NumberCodesAfterBlanksAreCodesOfTheirClass) {
        {{Trap::kEmptyFirstCell, "6"}, {Trap::kTooLarge, "1-5"}}},
       // After a byte-order mark, blanks leave zhjegy the mark alone for a
       // code; the code the teacher sees there may come twice.
+      // An identifier after an empty first column is a code: it is too
+      // large for a point, and has the digits of the class's codes.
+      {"IdentifiersAfterAnEmptyFirstColumn",
+       "\t72345678901\t10\t12\t14\n\t72345678902\t10\t12\t14\n"
+       "\t72345678903\t10\t12\t14\n\t72345678904\t10\t12\t14\n"
+       "\t72345678905\t10\t12\t14\n\t2147483647\t1\n",
+       {{Trap::kEmptyFirstCell, "6"}}},
       {"CodeAfterAMarkAndBlanksComesTwice",
        "\xef\xbb\xbf ABC123 10\nDEF456 5\nABC123 7\n",
        {{Trap::kNoCode, "1"}, {Trap::kWord, "1"}, {Trap::kDuplicate, "1, 3"}}},
