@@ -218,12 +218,20 @@ bool IsScientific(const std::string& s) {
 }
 
 // A comma or a semicolon that stands between fields of a code or a token:
-// `ABC123;10;5` or `10,20,30`.
+// `ABC123;10;5`, `10,20,30`, `kiss,hiányzott,4` or `"Kiss Anna",,5`: a
+// comma before a digit, a sign, a quote or another comma, wherever it
+// stands in the token.
 bool HasSeparator(const std::string& s) {
   if (s.find(';') != std::string::npos) return true;
-  const std::size_t comma = s.find(',');
-  return comma != std::string::npos && comma + 1 < s.size() &&
-         (IsDigit(s[comma + 1]) || IsSign(s[comma + 1]));
+  for (std::size_t comma = s.find(',');
+       comma != std::string::npos && comma + 1 < s.size();
+       comma = s.find(',', comma + 1)) {
+    const char next = s[comma + 1];
+    if (IsDigit(next) || IsSign(next) || next == '"' || next == ',') {
+      return true;
+    }
+  }
+  return false;
 }
 
 // A letter of a word: ASCII, or a byte of a letter beyond it.

@@ -64,9 +64,6 @@ const NotYetHeld kNotYetHeld[] = {
      "the notes are not warned, but in a class of five or seven a point "
      "column may match a total or a grade column by chance, as in a class "
      "without notes"},
-    {Kind::kCommaSeparator,
-     "a comma before a quote, a word or another "
-     "comma is no separator to it"},
 };
 
 // Kinds that the checker holds alone but not together: CI leaves out the

@@ -157,6 +157,11 @@ const TrapCase kTrapCases[] = {
     // again.
     {"SemicolonInTheCodeThenAWord", "ABC;10 5 hi\n", {{Trap::kSeparator, "1"}}},
     {"CommaSeparated", "A 10,20,30\nB 10, 20\n", {{Trap::kSeparator, "1, 2"}}},
+    // A comma after a word, before a quote or before another comma: the
+    // fields of a CSV all the same.
+    {"CommaSeparatedAfterAWord",
+     "kiss,hi\xc3\xa1nyzott,4,3\n\"Kiss Anna\",,5\nnagy,\"x\",2\n",
+     {{Trap::kSeparator, "1-3"}}},
     // Commas in the code: the line as a CSV of Excel, with a comma as the
     // list separator, is one word; a comma before the last digit counts.
     {"CommaSeparatedCodes",
