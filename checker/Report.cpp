@@ -180,6 +180,25 @@ std::string WrappedLines(const std::string& label,
   return out;
 }
 
+// `line`, one line, broken at blanks into lines of at most kWidth
+// characters, each after the first indented by `indent` blanks. A word
+// longer than a line is left whole.
+std::string WrappedAtBlanks(std::string line, std::size_t indent) {
+  std::string out;
+  while (Columns(line) > kWidth) {
+    std::size_t cut = std::string::npos;
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < line.size() && columns <= kWidth; ++i) {
+      if (line[i] == ' ' && i > indent) cut = i;
+      if ((static_cast<unsigned char>(line[i]) & 0xc0) != 0x80) ++columns;
+    }
+    if (cut == std::string::npos) break;
+    out += line.substr(0, cut) + "\n";
+    line = std::string(indent, ' ') + line.substr(cut + 1);
+  }
+  return out + line;
+}
+
 }  // namespace
 
 std::string FromWindows1250(const std::string& bytes) {
@@ -341,8 +360,12 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
       };
       const bool unread =
           f.trap == Trap::kAfterEnd || f.trap == Trap::kAfterCtrlZ;
-      out += Fill(unread ? t.item_unread : t.item, fields) + "\n";
-      if (*tt.detail != '\0') out += Fill(tt.detail, fields) + "\n";
+      // Lines longer than a window are broken at blanks, under the text.
+      out += WrappedAtBlanks(Fill(unread ? t.item_unread : t.item, fields), 4) +
+             "\n";
+      if (*tt.detail != '\0') {
+        out += WrappedAtBlanks(Fill(tt.detail, fields), 6) + "\n";
+      }
     }
     // A repeated code's example names its first line too.
     std::vector<uint64_t> named;

@@ -781,8 +781,9 @@ TEST(CheckerTest, ReportSaysEachKindOfLine) {
       "\r\nLONGCODE 5\r\n");
   const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
   for (const char* want : {
+           // Broken at a blank to fit a window of 80 columns.
            "  Line 1, code (none: only an invisible UTF-8 mark): points "
-           "none; total 0, grade 1.\n",
+           "none; total 0,\n    grade 1.\n",
            "  Line 7, code LONGCODE: never read.\n",
            "WARNING: a word among the points (4 lines)\nLines: 2-5\n",
            "  Line 2, code A: points 1 2 3 4 5 6 7 8 ... (9); total 45, "
@@ -794,7 +795,7 @@ TEST(CheckerTest, ReportSaysEachKindOfLine) {
   const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
   for (const char* want : {
            "  1. sor, kód: (nincs: csak egy láthatatlan UTF-8 jelölés), "
-           "pontok: nincs; összesen 0, jegy: 1.\n",
+           "pontok: nincs;\n    összesen 0, jegy: 1.\n",
            "  7. sor, kód: LONGCODE. Ezt a sort a zhjegy nem olvassa be.\n",
            "  … és még 1 sor.\n",
        }) {
@@ -918,7 +919,7 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
       &T::mismatch,        &T::status1_unread,
       &T::old_results,     &T::status0_clean,
       &T::other_space,     &T::ungraded,
-      &T::txt_txt_beside,
+      &T::txt_txt_beside,  &T::no_students,
   };
   const auto check = [](const std::string& text) {
     std::size_t width = 0;
@@ -947,6 +948,33 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
     for (const char* place : t->ctrl_z_places) {
       check(ellenor::Fill(place, {{"line", "1000000"}}));
     }
+  }
+}
+
+// The lines that show a warning's example are broken at blanks to fit a
+// window of 80 columns, in both languages: long e-mail addresses, names
+// and notes taken from the file.
+TEST(CheckerTest, ExamplesFitTheWindow) {
+  const Result r = CheckBytes(
+      "Kiss_B\xc3\xa9la\tkiss.bela\tkiss.bela@student.elte.hu\t10\t12\t8\n"
+      "Nagy_Anna\tnagy.anna\tnagy.anna@student.elte.hu\t5\t6\t7\n"
+      "toth.peter.istvan@student.elte.hu 1 2 3 4 5 6 7 8 9 10 "
+      "k\xc3\xa9s\xc3\xa9s "
+      "miatt nem \xc3\xadrta meg a negyedik feladatot\n");
+  ASSERT_FALSE(r.findings.empty());
+  for (const ellenor::Texts* t : {&ellenor::kEnglish, &ellenor::kHungarian}) {
+    const std::string report = ellenor::Warnings(r, *t, Unchanged);
+    std::size_t width = 0;
+    for (std::size_t i = 0; i <= report.size(); ++i) {
+      if (i == report.size() || report[i] == '\n') {
+        EXPECT_LE(width, 78u) << report;
+        width = 0;
+      } else if ((static_cast<unsigned char>(report[i]) & 0xc0) != 0x80) {
+        ++width;
+      }
+    }
+    // The text of the file loses no character to the breaks.
+    EXPECT_NE(report.find("kiss.bela@student.elte.hu"), std::string::npos);
   }
 }
 
