@@ -605,7 +605,7 @@ class CodeSet {
       uint64_t first = 0;
       std::size_t n = 0;
       const char* bytes = Entry(table_[i], first, n);
-      if (n == code.size() && std::memcmp(bytes, code.data(), n) == 0) {
+      if (n == code.size() && SameLetters(bytes, code.data(), n)) {
         return first;
       }
     }
@@ -616,11 +616,21 @@ class CodeSet {
   static constexpr unsigned kBlockBits = 20;
   static constexpr std::size_t kBlock = std::size_t{1} << kBlockBits;
 
+  // Letter case never matters: ABC123 and abc123 are one Neptun code.
+  static unsigned char Folded(char c) {
+    return static_cast<unsigned char>(IsUpper(c) ? c - 'A' + 'a' : c);
+  }
+
+  static bool SameLetters(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (Folded(a[i]) != Folded(b[i])) return false;
+    }
+    return true;
+  }
+
   static std::size_t Hash(const char* p, std::size_t n) {
     uint64_t h = 14695981039346656037u;  // FNV-1a
-    for (std::size_t i = 0; i < n; ++i) {
-      h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211u;
-    }
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ Folded(p[i])) * 1099511628211u;
     return static_cast<std::size_t>(h ^ (h >> 29));
   }
 

@@ -277,8 +277,8 @@ const Texts kEnglish = {
          "points; put a blank or a tab between points.",
          "    {word} counts as more than one point."},
         {"the same code twice",
-         "Two lines have the same code: zhjegy grades both, and Eredmeny.txt\n"
-         "holds the code twice.",
+         "Two lines have the same code (letter case aside): zhjegy grades\n"
+         "both, and Eredmeny.txt holds the code twice.",
          "Find out which line is the student's, and correct or delete the\n"
          "other.",
          "    The same code stands on line {other}."},
@@ -670,8 +670,9 @@ const Texts kHungarian = {
          "mögé; a pontok közé tegyen szóközt vagy tabulátort.",
          "    Több pontnak számít: {word}."},
         {"kétszer szereplő kód",
-         "Két sorban ugyanaz a kód áll: a zhjegy mindkettőt osztályozza, és\n"
-         "az Eredmeny.txt-ben kétszer szerepel a kód.",
+         "Két sorban ugyanaz a kód áll (a kis- és nagybetűktől eltekintve): a\n"
+         "zhjegy mindkettőt osztályozza, és az Eredmeny.txt-ben kétszer\n"
+         "szerepel a kód.",
          "Nézze meg, melyik sor a diáké, és a másikat javítsa vagy törölje.",
          "    Ugyanez a kód a {other}. sorban is szerepel."},
         {"számmal kezdődő megjegyzés",

@@ -151,6 +151,9 @@ const TrapCase kTrapCases[] = {
      {{Trap::kAfterCtrlZ, "2"}}},
     // Either line of a repeated code may be the wrong one: both are named.
     {"SameCodeTwice", "A 10\nB 20\nA 30\n", {{Trap::kDuplicate, "1, 3"}}},
+    {"SameCodeInAnotherLetterCase",
+     "ABC123 10\nDEF456 20\nabc123 30\n",
+     {{Trap::kDuplicate, "1, 3"}}},
     {"SemicolonSeparated", "ABC123;10;5;8\n", {{Trap::kSeparator, "1"}}},
     {"SemicolonInAWord", "A 10 x;y\n", {{Trap::kSeparator, "1"}}},
     // The separator says it all: what stops the points is not warned of
@@ -740,9 +743,9 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
             "\n"
             "WARNING: the same code twice (2 lines)\n"
             "Lines: 3, 11\n"
-            "Two lines have the same code: zhjegy grades both, and "
-            "Eredmeny.txt\n"
-            "holds the code twice.\n"
+            "Two lines have the same code (letter case aside): zhjegy "
+            "grades\n"
+            "both, and Eredmeny.txt holds the code twice.\n"
             "Find out which line is the student's, and correct or delete the\n"
             "other.\n"
             "  Line 11, code K3: points 1; total 1, grade 1.\n"
