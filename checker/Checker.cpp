@@ -1318,6 +1318,8 @@ struct Checks {
   SummaryCounter summaries;
   // The rows found by their values alone since the last student's row.
   Finding trailing_summaries{Trap::kSummaryRow, 0, {}, {}};
+  // The line before opened a quote that it did not close: a cell goes on.
+  bool in_cell = false;
   // The rows under a code such as Max or Átlag that matched no rows above
   // them: at the end, they are held to every row. A few are kept.
   struct WordRow {
@@ -1487,6 +1489,17 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     c.Add(Trap::kCrLineEnds, line, h, {}, Trimmed(text, s.Kod));
     return;
   }
+
+  // A cell with a line break in it (Alt+Enter) is saved in quotes, and the
+  // rest of it stands on lines of its own, up to the line that closes the
+  // quote: zhjegy grades each as a student.
+  const bool odd_quotes = std::count(text.begin(), text.end(), '"') % 2 == 1;
+  if (k.in_cell) {
+    c.Add(Trap::kBrokenCell, line, h, {}, Trimmed(text, s.Kod));
+    k.in_cell = !odd_quotes;
+    return;
+  }
+  k.in_cell = odd_quotes;
 
   // A header of task numbers: 1, 2, 3, ... on the first line.
   const bool header = IsHeaderOfTaskNumbers(line, h);

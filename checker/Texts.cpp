@@ -153,7 +153,8 @@ const Texts kEnglish = {
          "Delete the percentage column before saving t1.txt.",
          "    The percentage: {word}."},
         {"a row of sums, averages or maxima",
-         "Its numbers are the sums, the averages or the maxima of the students'\n"
+         "Its numbers are the sums, the averages or the maxima of the "
+         "students'\n"
          "columns: it is no student, but zhjegy grades it as one.",
          "Delete this row.", ""},
         {"a code unlike the others",
@@ -295,6 +296,12 @@ const Texts kEnglish = {
          "Give the code column a number format with 0 decimals, so that every\n"
          "digit shows, and save the file again.",
          "    The code: {word}."},
+        {"a cell broken over lines",
+         "A cell holds a line break (Alt+Enter): the spreadsheet saved the\n"
+         "rest of it on a line of its own, which zhjegy grades as a student.",
+         "Remove the line breaks inside the cells with Find and Replace, then\n"
+         "save the file again.",
+         "    The rest of the cell: {rest}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -322,6 +329,18 @@ const Texts kEnglish = {
          "In LibreOffice Calc: File > Save As, type \"Text CSV\", name "
          "t1.txt,\n"
          "and in \"Edit filter settings\", the field delimiter: tab."},
+        {Trap::kBrokenCell,
+         "In Excel, remove the line breaks inside the cells: Find and "
+         "Replace,\n"
+         "find Ctrl+J, replace with a blank. Then save the file again.",
+         "In Google Sheets, remove the line breaks inside the cells: Edit >\n"
+         "Find and replace, search using regular expressions for \\n, replace\n"
+         "with a blank. Then download the file again.",
+         "In LibreOffice Calc, remove the line breaks inside the cells: Edit "
+         ">\n"
+         "Find & Replace, Regular expressions, find \\n, replace with a "
+         "blank.\n"
+         "Then save the file again."},
     },
     {"It starts line {line}: on that line, press Home, then Delete.",
      "It ends line {line}: on that line, press End, then Backspace.",
@@ -688,6 +707,12 @@ const Texts kHungarian = {
          "Adjon a kódoszlopnak 0 tizedesjegyű számformátumot, hogy minden\n"
          "számjegye látsszon, és mentse el újra a fájlt.",
          "    A kód: {word}."},
+        {"több sorra tört cella",
+         "Egy cellában sortörés áll (Alt+Enter): a táblázatkezelő a cella\n"
+         "többi részét külön sorba mentette, és azt a zhjegy diáknak veszi.",
+         "Törölje a cellákon belüli sortöréseket a Keresés és csere\n"
+         "funkcióval, majd mentse el újra a fájlt.",
+         "    A cella többi része: {rest}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -717,6 +742,19 @@ const Texts kHungarian = {
          "értékek (.tsv), ne CSV; a letöltött fájlt nevezze át t1.txt-re.",
          "A LibreOffice Calcban: Fájl > Mentés másként, Szöveg CSV, a név\n"
          "t1.txt, a szűrőbeállításokban a mezőelválasztó: tabulátor."},
+        {Trap::kBrokenCell,
+         "Az Excelben törölje a cellákon belüli sortöréseket: Keresés és\n"
+         "csere, Keresett szöveg: Ctrl+J, Csere erre: szóköz. Ezután mentse "
+         "el\n"
+         "újra a fájlt.",
+         "A Google Táblázatokban törölje a cellákon belüli sortöréseket:\n"
+         "Szerkesztés > Keresés és csere, Keresés reguláris kifejezéssel: "
+         "\\n,\n"
+         "Csere erre: szóköz. Ezután töltse le újra a fájlt.",
+         "A LibreOffice Calcban törölje a cellákon belüli sortöréseket:\n"
+         "Szerkesztés > Keresés és csere, Reguláris kifejezések, Keresés: "
+         "\\n,\n"
+         "Csere: szóköz. Ezután mentse el újra a fájlt."},
     },
     {"A {line}. sor elején áll: a sorban nyomja meg a Home, majd a Delete\n"
      "billentyűt.",

@@ -365,6 +365,21 @@ std::vector<MendCase> MendCases() {
            {{"7,23457E+10", "72345678912"}, {"7,12346E+10", "71234567912"}}),
        {"72345678901\t4", "72345678912\t1", "71234567890\t5", "70000000001\t2",
         "71234567912\t3", "79999999999\t3"}},
+      // A note typed with Alt+Enter: the line break inside the quoted cell
+      // is replaced with a blank.
+      {"CellBrokenOverLines",
+       WithRow(3, "JKL012\t12\t9\t3\t\"k\xc3\xa9sett\nbeteg volt\""),
+       Trap::kBrokenCell, "5",
+       [](const std::string& bytes) {
+         std::string out;
+         bool quoted = false;
+         for (const char c : bytes) {
+           if (c == '"') quoted = !quoted;
+           out += quoted && c == '\n' ? ' ' : c;
+         }
+         return out;
+       },
+       kMeant},
       {"HungarianDateWithBlanks", WithRow(3, "JKL012\t12\t2025. 10. 05.\t3"),
        Trap::kDate, "4", Replace({{"2025. 10. 05.", "9"}}), kMeant},
       {"ExcelsMsDosText",

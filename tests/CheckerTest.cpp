@@ -318,6 +318,11 @@ const TrapCase kTrapCases[] = {
      "DJ7WPA\t20\t18\t15\r\nPZ4RJE\t12\t4\t9\r\n",
      {{Trap::kSummaryRow, "1, 3"}}},
     {"StudentCalledMax", "Max 9 0 9\nA 10 10 10\nB 1 1 1\nC 2 3 4\n", {}},
+    // A cell with line breaks: each line up to the closing quote is the
+    // rest of it.
+    {"CellBrokenOverLines",
+     "A\t1\t\"x\ny\nz\"\r\nB\t2\t\"fine\"\r\nC\t3\r\n",
+     {{Trap::kBrokenCell, "2, 3"}}},
     {"TotalBeforeThePointsAndGradeAfterThem",
      "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
      {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
