@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 
 #include "Felsorolo.h"
@@ -751,6 +752,14 @@ bool IsWordCell(const std::string& cell) {
          cell.compare(0, 3, "\xe2\x80\x93") != 0;
 }
 
+// True when `cell` is one word that starts with a letter: a name or a user
+// name in one word (Kovács_Anna, kiss.anna), which may be a code.
+bool IsOneWord(const std::string& cell) {
+  return IsWordCell(cell) && std::none_of(cell.begin(), cell.end(), [](char c) {
+           return IsBlank(c) || c == '"';
+         });
+}
+
 // A cell of a row as the file separates them: at tabs when the line holds
 // one, else at blanks. Its bytes, from `begin` up to `end` of the line,
 // come without the blanks around them.
@@ -929,7 +938,7 @@ int64_t PercentMax(const std::vector<Row>& rows) {
 Roles LearnRoles(const std::vector<Row>& rows) {
   Roles roles;
   std::vector<uint64_t> present(kColumns), words(kColumns), codes(kColumns),
-      integers(kColumns);
+      integers(kColumns), last_words(kColumns);
   std::array<uint64_t, 3> shapes{};
   std::array<uint64_t, 24> digits{};
   // Rows by their count of point cells; the last counts every larger one.
@@ -960,6 +969,11 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     }
     if (!data || header) continue;  // A title or a header.
     ++data_rows;
+    // The last cell that holds a number.
+    std::size_t last_number = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (IsInteger(CellText(text, cells[i]))) last_number = i;
+    }
     for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
       const std::string cell = CellText(text, cells[i]);
       if (cell.empty()) continue;
@@ -967,6 +981,11 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (IsWordCell(cell)) ++words[i];
       if (IsCodeLike(cell)) ++codes[i];
       if (IsInteger(cell)) ++integers[i];
+      // Only tabs tell a cell of one word: blanks also part a name's words.
+      if (i > last_number && IsOneWord(cell) &&
+          text.find('\t') != std::string::npos) {
+        ++last_words[i];
+      }
     }
   }
   // Two in three cells at least make a column's role.
@@ -981,6 +1000,22 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (most(codes[i], present[i]) && most(present[i], data_rows)) {
         roles.code_column = i;
         break;
+      }
+    }
+    // Codes of letters alone (names, user names) after the points: one
+    // word in its cell on nearly every row, after its last number, and
+    // hardly two alike, where notes repeat and leave most rows empty.
+    for (std::size_t i = 1; i < kColumns && roles.code_column == 0; ++i) {
+      if (!most(last_words[i], present[i]) || !most(present[i], data_rows)) {
+        continue;
+      }
+      std::unordered_set<std::string> distinct;
+      for (const Row& r : rows) {
+        SplitCells(r.s.Szoveg, cells);
+        if (i < cells.size()) distinct.insert(CellText(r.s.Szoveg, cells[i]));
+      }
+      if (most(distinct.size(), present[i])) {
+        roles.code_column = i;
       }
     }
   }
@@ -1513,7 +1548,9 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     SplitCells(text, k.cells);
     if (k.roles.code_column < k.cells.size()) {
       const Cell& cell = k.cells[k.roles.code_column];
-      if (IsCodeLike(CellText(text, cell))) code_at = cell.begin;
+      // A code of letters and digits, or of letters alone: ABC123, kiss.anna.
+      const std::string cell_text = CellText(text, cell);
+      if (IsCodeLike(cell_text) || IsOneWord(cell_text)) code_at = cell.begin;
     }
   }
   bool separator = false;

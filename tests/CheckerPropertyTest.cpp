@@ -59,7 +59,10 @@ const NotYetHeld kNotYetHeld[] = {
     {Kind::kPercentAtEnd,
      "a plain-number percentage of a class below half is counted, "
      "unwarned: by its values it is a column of small points"},
-    {Kind::kCodeAfterPoints, "numeric codes after the points go unwarned"},
+    {Kind::kCodeAfterPoints,
+     "number codes after the points, codes of letters alone after the points "
+     "of a file without tabs, and such codes among names after the points "
+     "go unwarned"},
     {Kind::kNoteAtEnd,
      "the notes are not warned, but in a class of five or seven a point "
      "column may match a total or a grade column by chance, as in a class "

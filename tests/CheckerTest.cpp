@@ -323,6 +323,16 @@ const TrapCase kTrapCases[] = {
     {"CellBrokenOverLines",
      "A\t1\t\"x\ny\nz\"\r\nB\t2\t\"fine\"\r\nC\t3\r\n",
      {{Trap::kBrokenCell, "2, 3"}}},
+    // Codes of letters alone after the points: one word on every row, no
+    // two alike. Notes after the points of number codes are no codes.
+    {"NamesAsCodesAfterThePoints",
+     "6\t3\t8\tT\xc3\xb6r\xc3\xb6k\xc3\x96"
+     "d\xc3\xb6n\n18\t4\t18\tFekete-Ors\n"
+     "9\t3\t16\tkiss.julia\n9\t4\t16\tnagyb\n",
+     {{Trap::kCodeNotFirst, "1-4"}}},
+    {"NotesAfterThePointsOfNumberCodes",
+     "1\t5\t6\n2\t5\t6\thi\xc3\xa1nyzott\n3\t1\t1\n4\t2\t2\n5\t3\t3\tbeteg\n",
+     {}},
     {"TotalBeforeThePointsAndGradeAfterThem",
      "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
      {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
