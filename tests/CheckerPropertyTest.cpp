@@ -63,10 +63,6 @@ const NotYetHeld kNotYetHeld[] = {
      "number codes after the points, codes of letters alone after the points "
      "of a file without tabs, and such codes among names after the points "
      "go unwarned"},
-    {Kind::kNoteAtEnd,
-     "the notes are not warned, but in a class of five or seven a point "
-     "column may match a total or a grade column by chance, as in a class "
-     "without notes"},
 };
 
 // Kinds that the checker holds alone but not together: CI leaves out the
