@@ -1093,17 +1093,21 @@ class ColumnCounter {
       });
     }
     // A total before the last number, with points after it: right after
-    // the code, say.
+    // the code, say. Or the total of three points or more before it, with a
+    // column of penalties or bonuses after it.
     int64_t before = 0;
     for (std::size_t j = 0; j + 1 < n && j < kColumns; ++j) {
       const int64_t v = p[j];
-      if (v > 0 && 2 * v == all && all - before - v > 0 &&
-          (j == 0 || before > 0)) {
+      if ((v > 0 && 2 * v == all && all - before - v > 0 &&
+           (j == 0 || before > 0)) ||
+          (j >= 3 && v > 0 && v == before)) {
         Note(total_at_[j], line, example(v));
         // A total of one point alone is that point twice: two columns
         // alike, not a total.
         std::size_t addends = 0;
-        for (std::size_t i = 0; i < n; ++i) addends += i != j && p[i] != 0;
+        for (std::size_t i = 0; i < (v == before ? j : n); ++i) {
+          addends += i != j && p[i] != 0;
+        }
         if (addends >= 2) ++summed_at_[j];
       }
       // A total with points after it, and the grade of that total last.

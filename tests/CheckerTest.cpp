@@ -333,6 +333,13 @@ const TrapCase kTrapCases[] = {
     {"NotesAfterThePointsOfNumberCodes",
      "1\t5\t6\n2\t5\t6\thi\xc3\xa1nyzott\n3\t1\t1\n4\t2\t2\n5\t3\t3\tbeteg\n",
      {}},
+    // A total of the points before it, with a column of penalties or
+    // bonuses after it.
+    {"TotalAmongTheColumns",
+     "ABC123\t10\t5\t8\t23\t0\r\nDJ7WPA\t20\t18\t15\t53\t0\r\n"
+     "PZ4RJE\t12\t9\t7\t28\t3\r\nBX9K2L\t15\t12\t15\t42\t-2\r\n"
+     "C4TQ8M\t3\t2\t4\t9\t0\r\n",
+     {{Trap::kTotalColumn, "1-5"}}},
     {"TotalBeforeThePointsAndGradeAfterThem",
      "A 30 10 20 3\nB 15 5 10 1\nC 45 20 25 4\n",
      {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
