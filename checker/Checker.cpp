@@ -995,13 +995,20 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   for (std::size_t i = 1; i < kColumns; ++i) {
     roles.text[i] = most(words[i], present[i]);
   }
-  if (most(integers[0], present[0])) {
+  // The codes stand in a later column when the first holds points, or
+  // names that are no codes (Kovács before ABC123), on three rows at least.
+  const bool first_points = most(integers[0], present[0]);
+  const bool first_names = data_rows >= 3 && most(words[0], present[0]) &&
+                           !most(codes[0], present[0]);
+  if (first_points || first_names) {
     for (std::size_t i = 1; i < kColumns; ++i) {
       if (most(codes[i], present[i]) && most(present[i], data_rows)) {
         roles.code_column = i;
         break;
       }
     }
+  }
+  if (first_points) {
     // Codes of letters alone (names, user names) after the points: one
     // word in its cell on nearly every row, after its last number, and
     // hardly two alike, where notes repeat and leave most rows empty.

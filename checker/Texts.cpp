@@ -125,8 +125,8 @@ const Texts kEnglish = {
          "Delete the header row.", ""},
         {"the code column is not the first",
          "The codes stand in a later column: zhjegy takes the first cell of a\n"
-         "line for its code, so every line is graded under a point, and the\n"
-         "reading of points stops at the code.",
+         "line for its code, so every line is graded under what stands first\n"
+         "(a point, a name), and the reading of points stops at the code.",
          "Delete a column of row numbers (1, 2, 3, ...), if there is one.\n"
          "Then move the code column to the front, before every other column.",
          "    The code: {word}."},
@@ -533,8 +533,8 @@ const Texts kHungarian = {
          "Törölje a fejlécsort.", ""},
         {"a kódoszlop nem az első",
          "A kódok egy későbbi oszlopban állnak: a zhjegy a sor első celláját\n"
-         "veszi kódnak, így minden sort egy pont alatt osztályoz, és a pontok\n"
-         "beolvasása a kódnál megáll.",
+         "veszi kódnak, így minden sort az alatt osztályoz, ami elöl áll (egy\n"
+         "pont, egy név), és a pontok beolvasása a kódnál megáll.",
          "Ha van sorszámoszlop (1, 2, 3, …), törölje. Ezután helyezze a\n"
          "kódoszlopot előre, minden más oszlop elé.",
          "    A kód: {word}."},

@@ -328,6 +328,18 @@ std::vector<MendCase> MendCases() {
          return Points(s) + tab + s.code;
        }),
        Trap::kCodeNotFirst, "1-6", MoveColumn(3, 0), kMeant},
+      // Names before the codes: the codes moved to the front, the names
+      // then stand after them, and are deleted as the next warning says.
+      {"NamesBeforeTheCodes",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "Kiss" + std::string(1, 'a' + i) + tab + s.code + tab +
+                Points(s);
+       }),
+       Trap::kCodeNotFirst, "1-6",
+       [](const std::string& bytes) {
+         return DeleteColumn(1)(MoveColumn(1, 0)(bytes));
+       },
+       kMeant},
       // A spreadsheet's row numbers before the codes: deleted first, they
       // leave the codes in front.
       {"RowNumbersBeforeTheCodes",
