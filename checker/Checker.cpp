@@ -1222,7 +1222,12 @@ bool IsSummaryWord(const std::string& code) {
       // Code page 852 (Excel's MS-DOS text): átlag, összesen.
       "\xa0tlag", "\x94sszesen", "\x94sszes",
       // Typed without accents.
-      "atlag", "osszesen", "osszeg", "osszes"};
+      "atlag", "osszesen", "osszeg", "osszes",
+      // Longer words for such rows: osztályátlag, átlagok, maxpont, medián.
+      "oszt\xc3\xa1ly\xc3\xa1tlag", "oszt\xe1ly\xe1tlag", "osztalyatlag",
+      "\xc3\xa1tlagok", "\xe1tlagok", "atlagok", "\xc3\xa1tlagpont",
+      "\xe1tlagpont", "atlagpont", "maxpont", "\xc3\xb6sszpont", "\xf6sszpont",
+      "osszpont", "medi\xc3\xa1n", "medi\xe1n", "median", "summe"};
   std::string word = Lower(code);
   while (!word.empty() && (word.back() == '.' || word.back() == ':')) {
     word.pop_back();
@@ -1631,7 +1636,13 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // why. The code in its other column says it already.
   if (s.Maradek < text.size() && !separator && s.Maradek < code_at) {
     const std::string word = TokenAt(text, s.Maradek);
-    const Trap trap = StopTrap(word, h, s, code, k);
+    Trap trap = StopTrap(word, h, s, code, k);
+    // Averages with decimals under Átlag: the row is to be deleted, not
+    // its numbers retyped.
+    if ((trap == Trap::kFraction || trap == Trap::kDecimal) &&
+        IsSummaryWord(code)) {
+      trap = Trap::kSummaryRow;
+    }
     if (trap != kNoTrap) {
       c.Add(trap, line, h, word, Trimmed(text, s.Maradek), 0,
             trap == Trap::kInvisibleSpace ? FindHidden(word) : Hidden{});

@@ -317,6 +317,13 @@ const TrapCase kTrapCases[] = {
      "Max\t20\t20\t20\r\nABC123\t10\t5\t8\r\n\xc3\x81tlag\t14\t9\t10\r\n"
      "DJ7WPA\t20\t18\t15\r\nPZ4RJE\t12\t4\t9\r\n",
      {{Trap::kSummaryRow, "1, 3"}}},
+    // Averages with decimals under a word: a row to delete, not numbers to
+    // retype.
+    {"AverageRowWithDecimals",
+     "ABC123\t10\t5\t8\r\nDJ7WPA\t20\t18\t15\r\n"
+     "Oszt\xc3\xa1ly\xc3\xa1tlag\t14,33333\t10,66667\t10\r\n"
+     "PZ4RJE\t12\t9\t7\r\n",
+     {{Trap::kSummaryRow, "3"}}},
     {"StudentCalledMax", "Max 9 0 9\nA 10 10 10\nB 1 1 1\nC 2 3 4\n", {}},
     // A cell with line breaks: each line up to the closing quote is the
     // rest of it.
