@@ -1592,6 +1592,10 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     if (code[0] == '#') {
       // An error value of the spreadsheet in place of the code.
       c.Add(Trap::kErrorValue, line, h, code, Trimmed(text, s.Kod));
+    } else if (code[0] == '"' &&
+               text.find_first_of(",;") == std::string::npos) {
+      // A text cell saved in quotes: zhjegy keeps them in the code.
+      c.Add(Trap::kQuotedCode, line, h, code);
     } else if (IsEmptyFirstCell(text, code, h, s, k.roles)) {
       c.Add(Trap::kEmptyFirstCell, line, h, code);
     } else if (IsSplitCode(text, code, s, k, split)) {

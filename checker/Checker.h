@@ -64,11 +64,12 @@ enum class Trap {
   kNumberInNote,    ///< A note after the points starts with a number.
   kScientificCode,  ///< A number code saved as 7,23457E+10.
   kBrokenCell,      ///< The rest of a cell with a line break in it.
+  kQuotedCode,      ///< A code in quotes: "ABC123".
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kBrokenCell) + 1;
+    static_cast<std::size_t>(Trap::kQuotedCode) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the

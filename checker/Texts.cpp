@@ -302,6 +302,12 @@ const Texts kEnglish = {
          "Remove the line breaks inside the cells with Find and Replace, then\n"
          "save the file again.",
          "    The rest of the cell: {rest}."},
+        {"a code in quotes",
+         "The code stands in quotes (\"ABC123\"): zhjegy takes the quotes for "
+         "a\n"
+         "part of the code, and Eredmeny.txt holds them too.",
+         "Save the file again without quotes around the text cells.",
+         "    The code: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -341,6 +347,9 @@ const Texts kEnglish = {
          "Find & Replace, Regular expressions, find \\n, replace with a "
          "blank.\n"
          "Then save the file again."},
+        {Trap::kQuotedCode, nullptr, nullptr,
+         "In LibreOffice Calc: File > Save As, type \"Text CSV\", tick \"Edit\n"
+         "filter settings\", and there untick \"Quote all text cells\"."},
     },
     {"It starts line {line}: on that line, press Home, then Delete.",
      "It ends line {line}: on that line, press End, then Backspace.",
@@ -713,6 +722,12 @@ const Texts kHungarian = {
          "Törölje a cellákon belüli sortöréseket a Keresés és csere\n"
          "funkcióval, majd mentse el újra a fájlt.",
          "    A cella többi része: {rest}."},
+        {"idézőjelek közti kód",
+         "A kód idézőjelek között áll (\"ABC123\"): a zhjegy az idézőjeleket\n"
+         "is a kód részének veszi, és az Eredmeny.txt-be is beírja őket.",
+         "Mentse el újra a fájlt úgy, hogy a szöveges cellák ne kerüljenek\n"
+         "idézőjelek közé.",
+         "    A kód: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -755,6 +770,11 @@ const Texts kHungarian = {
          "Szerkesztés > Keresés és csere, Reguláris kifejezések, Keresés: "
          "\\n,\n"
          "Csere: szóköz. Ezután mentse el újra a fájlt."},
+        {Trap::kQuotedCode, nullptr, nullptr,
+         "A LibreOffice Calcban: Fájl > Mentés másként, Szöveg CSV, jelölje "
+         "be\n"
+         "a szűrőbeállítások szerkesztését, és ott kapcsolja ki a „Minden\n"
+         "szöveges cella idézőjelek közé” lehetőséget."},
     },
     {"A {line}. sor elején áll: a sorban nyomja meg a Home, majd a Delete\n"
      "billentyűt.",

@@ -32,7 +32,7 @@ struct ToolMend {
 };
 
 /// How many traps have a mend in a tool's words.
-inline constexpr std::size_t kToolMendCount = 5;
+inline constexpr std::size_t kToolMendCount = 6;
 
 /// The checker's words in one language.
 struct Texts {

@@ -392,6 +392,11 @@ std::vector<MendCase> MendCases() {
          return out;
        },
        kMeant},
+      // LibreOffice's "Quote all text cells": saved again without them.
+      {"CodesInQuotes", Exported([&](const Student& s, std::size_t, int) {
+         return "\"" + std::string(s.code) + "\"" + tab + Points(s);
+       }),
+       Trap::kQuotedCode, "1-6", Replace({{"\"", ""}}), kMeant},
       {"HungarianDateWithBlanks", WithRow(3, "JKL012\t12\t2025. 10. 05.\t3"),
        Trap::kDate, "4", Replace({{"2025. 10. 05.", "9"}}), kMeant},
       {"ExcelsMsDosText",

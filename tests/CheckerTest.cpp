@@ -324,6 +324,9 @@ const TrapCase kTrapCases[] = {
      "Oszt\xc3\xa1ly\xc3\xa1tlag\t14,33333\t10,66667\t10\r\n"
      "PZ4RJE\t12\t9\t7\r\n",
      {{Trap::kSummaryRow, "3"}}},
+    {"CodesInQuotes",
+     "\"ABC123\"\t10\n\"Kiss Anna\"\t5\nDEF456\t\"x\"\n",
+     {{Trap::kWord, "2, 3"}, {Trap::kQuotedCode, "1, 2"}}},
     {"StudentCalledMax", "Max 9 0 9\nA 10 10 10\nB 1 1 1\nC 2 3 4\n", {}},
     // A cell with line breaks: each line up to the closing quote is the
     // rest of it.
