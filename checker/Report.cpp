@@ -199,6 +199,20 @@ std::string WrappedAtBlanks(std::string line, std::size_t indent) {
   return out + line;
 }
 
+// True when the number `n`, read out in Hungarian, starts with a vowel, so
+// that the article before it is "az", not "a": 1 (egy), 5 (öt), 50, 500,
+// 1000 to 1999 (ezer...), 5000, a million (egymillió). The first group of
+// three digits tells.
+bool ReadWithVowel(uint64_t n) {
+  uint64_t group = n;
+  while (group >= 1000) group /= 1000;
+  if (group == 1) return true;
+  const uint64_t hundreds = group / 100, tens = group / 10 % 10;
+  if (hundreds > 0) return hundreds == 5;
+  if (tens > 0) return tens == 5;
+  return group == 5;
+}
+
 }  // namespace
 
 std::string FromWindows1250(const std::string& bytes) {
@@ -325,7 +339,8 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
     if (f.trap == Trap::kAfterCtrlZ && r.facts.ctrl_z != CtrlZPlace::kNone) {
       place =
           Fill(t.ctrl_z_places[static_cast<std::size_t>(r.facts.ctrl_z) - 1],
-               {{"line", std::to_string(r.facts.ctrl_z_line)}});
+               {{"line", std::to_string(r.facts.ctrl_z_line)},
+                {"Az", ReadWithVowel(r.facts.ctrl_z_line) ? "Az" : "A"}});
     }
     std::string mend =
         Fill(MendOf(t, f.trap, r.facts.tool), {{"place", place}});
@@ -353,6 +368,7 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
           {"word", Quoted(e.word, t, decode)},
           {"rest", Quoted(e.rest, t, decode)},
           {"other", std::to_string(e.other_line)},
+          {"az", ReadWithVowel(e.other_line) ? "az" : "a"},
           {"space",
            e.space < kInvisibleSpaceCount
                ? std::string(t.spaces[e.space])

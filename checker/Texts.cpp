@@ -702,7 +702,7 @@ const Texts kHungarian = {
          "zhjegy mindkettőt osztályozza, és az Eredmeny.txt-ben kétszer\n"
          "szerepel a kód.",
          "Nézze meg, melyik sor a diáké, és a másikat javítsa vagy törölje.",
-         "    Ugyanez a kód a {other}. sorban is szerepel."},
+         "    Ugyanez a kód {az} {other}. sorban is szerepel."},
         {"számmal kezdődő megjegyzés",
          "A pontok utáni cella számmal kezdődik, és szavakkal folytatódik\n"
          "(10 perc késés): a zhjegy ezt a számot pontnak számolja.",
@@ -776,11 +776,11 @@ const Texts kHungarian = {
          "a szűrőbeállítások szerkesztését, és ott kapcsolja ki a „Minden\n"
          "szöveges cella idézőjelek közé” lehetőséget."},
     },
-    {"A {line}. sor elején áll: a sorban nyomja meg a Home, majd a Delete\n"
+    {"{Az} {line}. sor elején áll: a sorban nyomja meg a Home, majd a Delete\n"
      "billentyűt.",
-     "A {line}. sor végén áll: a sorban nyomja meg az End, majd a\n"
+     "{Az} {line}. sor végén áll: a sorban nyomja meg az End, majd a\n"
      "Backspace billentyűt.",
-     "A {line}. sor belsejében áll: ott a nyílbillentyű eggyel többször\n"
+     "{Az} {line}. sor belsejében áll: ott a nyílbillentyű eggyel többször\n"
      "áll meg."},
     "Röviden:",
     "  - {title}: {n} ({lines})",

@@ -3,7 +3,9 @@
 // A text may hold fields in braces, which the report fills in: {file},
 // {folder}, {path}, {line}, {code}, {points}, {total}, {grade}, {word},
 // {rest}, {other}, {space}, {character}, {lines}, {title}, {n}, {status},
-// {graded}, {option}, {place}. Texts end without a line end unless they hold
+// {graded}, {option}, {place}; and, in Hungarian, the article before a
+// line's number, {Az} before {line} and {az} before {other} ("a" or "az",
+// as the number is read). Texts end without a line end unless they hold
 // more than one line.
 
 #ifndef ZHJEGY_CHECKER_TEXTS_H_

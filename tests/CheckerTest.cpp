@@ -1013,6 +1013,26 @@ TEST(CheckerTest, ExamplesFitTheWindow) {
   }
 }
 
+// Hungarian puts "az" before a number read with a vowel first: 1 (egy), 5
+// (öt), 50, 1000 (ezer); "a" before the others.
+TEST(CheckerTest, HungarianArticleFitsTheLineNumber) {
+  const std::pair<std::string, std::vector<const char*>> cases[] = {
+      {"A 1\x1a 2\r\nB 5\r\n",
+       {"Az 1. sor belsejében áll", "  2. sor, kód: B."}},
+      {"A 1\r\nB 2\r\nC 3\r\nD 4\r\nE 5\x1a 6\r\nF 7\r\n",
+       {"Az 5. sor belsejében áll"}},
+      {"A 1\nB 2\nA 3\n", {"Ugyanez a kód az 1. sorban is szerepel."}},
+      {"A 1\nB 2\nB 3\n", {"Ugyanez a kód a 2. sorban is szerepel."}},
+  };
+  for (const auto& [bytes, wants] : cases) {
+    const std::string hu =
+        ellenor::Warnings(CheckBytes(bytes), ellenor::kHungarian, Unchanged);
+    for (const char* want : wants) {
+      EXPECT_NE(hu.find(want), std::string::npos) << want << "\n---\n" << hu;
+    }
+  }
+}
+
 // The lines after a Ctrl-Z are named with their codes, counted by their
 // line feeds as zhjegy's reader counts lines.
 TEST(CheckerTest, LinesAfterACtrlZAreNamedWithTheirCodes) {
