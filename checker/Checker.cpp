@@ -143,6 +143,50 @@ bool IsEnglishMonth(const std::string& s) {
   return false;
 }
 
+// True when `s` is a month's whole name, in Hungarian (UTF-8 or
+// Windows-1250) or in English, in any letter case: október, May.
+bool IsMonthName(const std::string& s) {
+  static const char* const kNames[] = {"janu\xc3\xa1r",
+                                       "janu\xe1r",
+                                       "febru\xc3\xa1r",
+                                       "febru\xe1r",
+                                       "m\xc3\xa1rcius",
+                                       "m\xe1rcius",
+                                       "\xc3\xa1prilis",
+                                       "\xe1prilis",
+                                       "m\xc3\xa1jus",
+                                       "m\xe1jus",
+                                       "j\xc3\xbanius",
+                                       "j\xfanius",
+                                       "j\xc3\xbalius",
+                                       "j\xfalius",
+                                       "augusztus",
+                                       "szeptember",
+                                       "okt\xc3\xb3"
+                                       "ber",
+                                       "okt\xf3"
+                                       "ber",
+                                       "november",
+                                       "december",
+                                       "january",
+                                       "february",
+                                       "march",
+                                       "april",
+                                       "june",
+                                       "july",
+                                       "august",
+                                       "september",
+                                       "october"};
+  std::string lower = Lower(s);
+  // The capitals of Április, Május and the like, in UTF-8 and Windows-1250.
+  if (lower.compare(0, 2, "\xc3\x81") == 0) lower.replace(0, 2, "\xc3\xa1");
+  if (!lower.empty() && lower[0] == '\xc1') lower[0] = '\xe1';
+  for (const char* name : kNames) {
+    if (lower == name) return true;
+  }
+  return lower == "may";
+}
+
 // True when `s` is one or two digits, then a point when `point` is true.
 bool IsDayOrMonth(const std::string& s, bool point) {
   const std::size_t digits = SkipDigits(s, 0);
@@ -158,9 +202,13 @@ bool IsDate(const std::string& word, const std::string& next) {
   if (word.size() >= 2 && word.back() == '.' &&
       SkipDigits(word, 0) == word.size() - 1 && IsHungarianMonth(next))
     return true;
-  // A year with its point, then the month's: 2025. 10. 05.
+  // A year with its point, then the month's: 2025. 10. 05., or its name:
+  // 2025. október 5. (Moodle's dates).
   if (word.size() == 5 && SkipDigits(word, 0) == 4 && word[4] == '.' &&
-      IsDayOrMonth(next, true))
+      (IsDayOrMonth(next, true) || IsMonthName(next) || IsHungarianMonth(next)))
+    return true;
+  // A month's name, then its day: október 5., October 5, 2025.
+  if (IsMonthName(word) && SkipDigits(next, 0) > 0 && SkipDigits(next, 0) <= 2)
     return true;
   // The month glued to its day: máj.10, máj.10.
   const std::size_t point = word.find('.');

@@ -248,6 +248,12 @@ const TrapCase kTrapCases[] = {
     {"NeptunCodeTypedWithABlank",
      NeptunClass(10) + "XYZ 123\t7\t10\r\n",
      {{Trap::kSplitCode, "11"}}},
+    // Moodle's dates, with the month's whole name.
+    {"DatesWithTheMonthsName",
+     "A 10 2025. okt\xc3\xb3"
+     "ber 5., 14:03\nB 10 2025. m\xc3\xa1jus 10.\n"
+     "C 10 October 5, 2025\n",
+     {{Trap::kDate, "1-3"}}},
     {"DatesThatExcelWrites",
      "A 2025. 10. 05. 5\nB 2025.10.05. 5\nC m\xc3\xa1j. 10. 5\nD m\xc3\xa1j.10 "
      "5\n"
