@@ -161,7 +161,9 @@ const Texts kEnglish = {
          "Nearly every code of the class has one shape, and this one has\n"
          "another: it is likely a row of totals, averages or maximum points,\n"
          "which zhjegy grades as a student.",
-         "Delete such a row. If it is a student's, check the code.", ""},
+         "Delete such a row. If it is a student's, check the code: when it is\n"
+         "right, this warning stays, and that line's grade is right too.",
+         ""},
         {"a line without a code",
          "The line holds only blanks or tabs (cells emptied with the Delete\n"
          "key), or only an invisible UTF-8 mark. zhjegy grades it as a\n"
@@ -578,7 +580,9 @@ const Texts kHungarian = {
          "Az osztály szinte minden kódja egyforma alakú, ez a kód viszont\n"
          "más: valószínűleg összeg-, átlag- vagy maximumpont-sor, amelyet a\n"
          "zhjegy diákként osztályoz.",
-         "Törölje az ilyen sort. Ha egy diáké, nézze meg a kódját.", ""},
+         "Törölje az ilyen sort. Ha egy diáké, nézze meg a kódját: ha helyes,\n"
+         "ez a figyelmeztetés megmarad, és annak a sornak a jegye is helyes.",
+         ""},
         {"kód nélküli sor",
          "A sorban csak szóköz vagy tabulátor áll (a Delete billentyűvel\n"
          "kiürített cellák), vagy csak egy láthatatlan UTF-8 jelölés. A\n"
