@@ -18,7 +18,7 @@ const Texts kEnglish = {
     "Unknown option: {option}\n"
     "(From a console: zhjegy-ellenor [FILE]; zhjegy-ellenor --help tells\n"
     "more. A file whose name starts with - is given after --.)",
-    "Usage: zhjegy-ellenor [FILE]\n"
+    "Usage: zhjegy-ellenor [--] [FILE]\n"
     "       zhjegy-ellenor --help | --version\n"
     "Checks the class file FILE (t1.txt in the current folder when none is\n"
     "given) for lines that zhjegy would grade otherwise than the teacher\n"
@@ -429,7 +429,7 @@ const Texts kHungarian = {
     "Ismeretlen kapcsoló: {option}\n"
     "(Parancssorból: zhjegy-ellenor [FÁJL]; többet mond a zhjegy-ellenor\n"
     "--help. A - jellel kezdődő nevű fájlt a -- után kell megadni.)",
-    "Használat: zhjegy-ellenor [FÁJL]\n"
+    "Használat: zhjegy-ellenor [--] [FÁJL]\n"
     "           zhjegy-ellenor --help | --version\n"
     "Megnézi, hogy a FÁJL osztálylistában (ha nincs megadva, a mappa\n"
     "t1.txt fájljában) van-e olyan sor, amelyet a zhjegy másként\n"

@@ -472,7 +472,7 @@ TEST(CheckerEndToEndTest, OptionsAndWrongCommandLines) {
   SKIP_UNLESS_ENGLISH();
   TempDir dir;
   WriteFile(dir / "-a.txt", "A 50\n");
-  const std::string usage = "Usage: zhjegy-ellenor [FILE]\n";
+  const std::string usage = "Usage: zhjegy-ellenor [--] [FILE]\n";
   const std::string unknown =
       "(From a console: zhjegy-ellenor [FILE]; "
       "zhjegy-ellenor --help tells\n";
