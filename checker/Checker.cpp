@@ -1503,6 +1503,19 @@ bool IsOtherMinus(const std::string& word) {
   return n > 0 && n < word.size() && IsDigit(word[n]);
 }
 
+// True when `word` is a unit of points that a number format or a teacher
+// writes after them: pont, p, pt, points.
+bool IsUnit(std::string word) {
+  while (!word.empty() && (word.back() == '.' || word.back() == ',')) {
+    word.pop_back();
+  }
+  word = Lower(word);
+  for (const char* unit : {"pont", "p", "pt", "pts", "point", "points"}) {
+    if (word == unit) return true;
+  }
+  return false;
+}
+
 // No trap: the token that stops the points changes no grade.
 constexpr Trap kNoTrap = static_cast<Trap>(kTrapCount);
 
@@ -1563,6 +1576,8 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
       return Trap::kNameColumn;
     }
   }
+  // A unit after a point, by a number format or typed: 10 pont.
+  if (!h.Pontok.empty() && IsUnit(word)) return Trap::kUnit;
   return Trap::kWord;
 }
 

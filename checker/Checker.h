@@ -65,11 +65,12 @@ enum class Trap {
   kScientificCode,  ///< A number code saved as 7,23457E+10.
   kBrokenCell,      ///< The rest of a cell with a line break in it.
   kQuotedCode,      ///< A code in quotes: "ABC123".
+  kUnit,            ///< A point with a unit after it: 10 pont.
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kQuotedCode) + 1;
+    static_cast<std::size_t>(Trap::kUnit) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the

@@ -310,6 +310,15 @@ const Texts kEnglish = {
          "part of the code, and Eredmeny.txt holds them too.",
          "Save the file again without quotes around the text cells.",
          "    The code: {word}."},
+        {"points written with a unit",
+         "The points are written with a unit (10 pont), by a number format or\n"
+         "by hand: zhjegy counts the 10 and stops the reading of points at "
+         "the\n"
+         "unit; the points after it are not counted.",
+         "Give the point columns the General or the Number format (Format\n"
+         "Cells), so that they show no unit, or delete the unit from the "
+         "cells.",
+         "    Stops at {word}; not counted: {rest}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -732,6 +741,14 @@ const Texts kHungarian = {
          "Mentse el újra a fájlt úgy, hogy a szöveges cellák ne kerüljenek\n"
          "idézőjelek közé.",
          "    A kód: {word}."},
+        {"mértékegységgel írt pontszám",
+         "A pontok mértékegységgel állnak (10 pont), számformátum vagy beírás\n"
+         "miatt: a zhjegy a 10-et számolja, és a mértékegységnél abbahagyja a\n"
+         "pontok beolvasását; az utána álló pontokat nem számolja.",
+         "Adjon a pontok oszlopainak Általános vagy Szám formátumot (Cellák\n"
+         "formázása), hogy ne látsszon mértékegység, vagy törölje a\n"
+         "mértékegységet a cellákból.",
+         "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
     },
     {
         {Trap::kCrLineEnds,

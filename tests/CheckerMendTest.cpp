@@ -397,6 +397,13 @@ std::vector<MendCase> MendCases() {
          return "\"" + std::string(s.code) + "\"" + tab + Points(s);
        }),
        Trap::kQuotedCode, "1-6", Replace({{"\"", ""}}), kMeant},
+      // Excel's number format 0 "pont": the General format drops the unit.
+      {"PointsWithAUnit", Exported([&](const Student& s, std::size_t, int) {
+         return s.code + tab + std::to_string(s.points[0]) + " pont" + tab +
+                std::to_string(s.points[1]) + " pont" + tab +
+                std::to_string(s.points[2]) + " pont";
+       }),
+       Trap::kUnit, "1-6", Replace({{" pont", ""}}), kMeant},
       {"HungarianDateWithBlanks", WithRow(3, "JKL012\t12\t2025. 10. 05.\t3"),
        Trap::kDate, "4", Replace({{"2025. 10. 05.", "9"}}), kMeant},
       {"ExcelsMsDosText",

@@ -333,6 +333,10 @@ const TrapCase kTrapCases[] = {
     {"CodesInQuotes",
      "\"ABC123\"\t10\n\"Kiss Anna\"\t5\nDEF456\t\"x\"\n",
      {{Trap::kWord, "2, 3"}, {Trap::kQuotedCode, "1, 2"}}},
+    // A unit after points that go on; at the end it changes nothing.
+    {"PointsWithAUnit",
+     "A 10 pont 5 pont\nB 3 p. 4\nC 10 pont\n",
+     {{Trap::kUnit, "1, 2"}}},
     {"StudentCalledMax", "Max 9 0 9\nA 10 10 10\nB 1 1 1\nC 2 3 4\n", {}},
     // A cell with line breaks: each line up to the closing quote is the
     // rest of it.
