@@ -1276,6 +1276,12 @@ bool IsSummaryWord(const std::string& code) {
       "\xc3\xa1tlagok", "\xe1tlagok", "atlagok", "\xc3\xa1tlagpont",
       "\xe1tlagpont", "atlagpont", "maxpont", "\xc3\xb6sszpont", "\xf6sszpont",
       "osszpont", "medi\xc3\xa1n", "medi\xe1n", "median", "summe"};
+  // Most codes hold a digit, or are longer than any of these words: they
+  // are told at once, on every line of a large class.
+  if (code.size() < 3 || code.size() > 16 ||
+      std::any_of(code.begin(), code.end(), IsDigit)) {
+    return false;
+  }
   std::string word = Lower(code);
   while (!word.empty() && (word.back() == '.' || word.back() == ':')) {
     word.pop_back();
@@ -1312,9 +1318,10 @@ enum class Summary {
 // under a code such as Max or Átlag, their sums, averages or maxima.
 class SummaryCounter {
  public:
-  // What the points `p` of a row with the code `code` are to the rows
-  // before it; a summary row is not added to them.
-  Summary Add(const std::vector<int32_t>& p, const std::string& code) {
+  // What the points `p` of a row are to the rows before it, `word` telling
+  // whether its code is a word such as Max or Átlag (IsSummaryWord); a
+  // summary row is not added to them.
+  Summary Add(const std::vector<int32_t>& p, bool word) {
     const std::size_t n = std::min(p.size(), kColumns);
     bool ready = n >= 2 && rows_ >= 2;
     for (std::size_t j = 0; j < n && ready; ++j) {
@@ -1337,7 +1344,6 @@ class SummaryCounter {
     }
     const bool average = ready && averages * 2 >= n;
     const bool top = ready && tops * 2 >= n;
-    const bool word = IsSummaryWord(code);
     if (word && (((sum || average) && nonzero) || top)) return Summary::kByWord;
     // Averages match a student's row by chance too often to go without the
     // word; sums, of three rows or more, do not.
@@ -1620,6 +1626,8 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   if (header) c.Add(Trap::kHeaderNumbers, line, h);
 
   const std::string code = CodeOf(line, h);
+  // A row of sums, averages or maxima by its word: Max, Átlag, Összesen.
+  const bool summary_word = IsSummaryWord(code);
   // The code stands in another column: every line is graded under a
   // point, and what stops the points from there on is that code.
   std::size_t code_at = text.size();
@@ -1706,8 +1714,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     Trap trap = StopTrap(word, h, s, code, k);
     // Averages with decimals under Átlag: the row is to be deleted, not
     // its numbers retyped.
-    if ((trap == Trap::kFraction || trap == Trap::kDecimal) &&
-        IsSummaryWord(code)) {
+    if ((trap == Trap::kFraction || trap == Trap::kDecimal) && summary_word) {
       trap = Trap::kSummaryRow;
     }
     if (trap != kNoTrap) {
@@ -1737,21 +1744,21 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A code split in two gives its second half as a point, and a header's
   // numbers, or a row's under Max or Összesen, are no student's points:
   // such a line tells nothing of the columns.
-  if (!split_code && !header && !IsSummaryWord(code)) {
+  if (!split_code && !header && !summary_word) {
     AddToColumns(line, h, s, k);
   }
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size()) return;
   const bool other_trap = c.LastLine() == line;
-  const Summary summary = k.summaries.Add(h.Pontok, code);
+  const Summary summary = k.summaries.Add(h.Pontok, summary_word);
   if (summary == Summary::kNone || other_trap) {
     // A student's row below: the rows that matched by value were
     // students too.
     k.trailing_summaries = Finding{Trap::kSummaryRow, 0, {}, {}};
     const bool odd =
         k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0;
-    if (!other_trap && IsSummaryWord(code) &&
+    if (!other_trap && summary_word &&
         k.word_rows.size() < kShownExamples * 100) {
       k.word_rows.push_back({line, h, odd});
     } else if (odd && !other_trap) {
