@@ -1336,10 +1336,7 @@ class SummaryCounter {
       const Column& c = columns_[j];
       sum = sum && p[j] == c.sum;
       nonzero = nonzero || p[j] != 0;
-      const int64_t truncated = c.sum / static_cast<int64_t>(c.count);
-      const int64_t rounded = (2 * c.sum + static_cast<int64_t>(c.count)) /
-                              (2 * static_cast<int64_t>(c.count));
-      averages += p[j] == truncated || p[j] == rounded;
+      averages += IsAverage(p[j], c.sum, static_cast<int64_t>(c.count));
       tops += p[j] >= c.max;
     }
     const bool average = ready && averages * 2 >= n;
@@ -1386,14 +1383,20 @@ class SummaryCounter {
         ++tops;
         continue;
       }
-      averages +=
-          p[j] == sum / count || p[j] == (2 * sum + count) / (2 * count);
+      averages += IsAverage(p[j], sum, count);
       tops += p[j] >= c.max;
     }
     return (averages * 2 >= n && nonzero) || tops * 2 >= n;
   }
 
  private:
+  // True when `v` is the average of `count` values that add up to `sum`,
+  // as a spreadsheet shows it with no decimals: cut or rounded.
+  // REQUIRES: count > 0.
+  static bool IsAverage(int64_t v, int64_t sum, int64_t count) {
+    return v == sum / count || v == (2 * sum + count) / (2 * count);
+  }
+
   void Count(const std::vector<int32_t>& p) {
     const std::size_t n = std::min(p.size(), kColumns);
     ++rows_;
