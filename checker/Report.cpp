@@ -180,18 +180,30 @@ std::string WrappedLines(const std::string& label,
   return out;
 }
 
+// The last place `i` of `line` where `at(i)` allows a break, such that the
+// bytes before it fill kWidth characters at most; npos when there is none.
+template <typename At>
+std::size_t LastBreak(const std::string& line, At at) {
+  std::size_t cut = std::string::npos;
+  std::size_t columns = 0;  // The characters before `i`.
+  for (std::size_t i = 0; i <= line.size() && columns <= kWidth; ++i) {
+    if (at(i)) cut = i;
+    if (i < line.size() &&
+        (static_cast<unsigned char>(line[i]) & 0xc0) != 0x80) {
+      ++columns;
+    }
+  }
+  return cut;
+}
+
 // `line`, one line, broken at blanks into lines of at most kWidth
 // characters, each after the first indented by `indent` blanks. A word
 // longer than a line is left whole.
 std::string WrappedAtBlanks(std::string line, std::size_t indent) {
   std::string out;
   while (Columns(line) > kWidth) {
-    std::size_t cut = std::string::npos;
-    std::size_t columns = 0;
-    for (std::size_t i = 0; i < line.size() && columns <= kWidth; ++i) {
-      if (line[i] == ' ' && i > indent) cut = i;
-      if ((static_cast<unsigned char>(line[i]) & 0xc0) != 0x80) ++columns;
-    }
+    const std::size_t cut = LastBreak(
+        line, [&](std::size_t i) { return i > indent && line[i] == ' '; });
     if (cut == std::string::npos) break;
     out += line.substr(0, cut) + "\n";
     line = std::string(indent, ' ') + line.substr(cut + 1);
@@ -233,12 +245,9 @@ std::string WrappedAtFolders(const std::string& text) {
     // Break after the last separator of folders that leaves the line short
     // enough, and again in what is left.
     while (Columns(line) > kWidth) {
-      std::size_t cut = std::string::npos;
-      std::size_t columns = 0;
-      for (std::size_t i = 0; i < line.size() && columns < kWidth; ++i) {
-        if ((static_cast<unsigned char>(line[i]) & 0xc0) != 0x80) ++columns;
-        if (line[i] == '/' || line[i] == '\\') cut = i + 1;
-      }
+      const std::size_t cut = LastBreak(line, [&](std::size_t i) {
+        return i > 0 && (line[i - 1] == '/' || line[i - 1] == '\\');
+      });
       // A name longer than a line is left whole.
       if (cut == std::string::npos || cut == line.size()) break;
       out += line.substr(0, cut) + "\n";
