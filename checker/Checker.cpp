@@ -113,6 +113,27 @@ std::string Lower(std::string s) {
   return s;
 }
 
+// `s` in lower case as a word is compared: its ASCII letters, and a first
+// capital Á or Ö of a Hungarian word (Április, Összesen) in UTF-8,
+// Windows-1250 or code page 852.
+std::string LowerWord(const std::string& s) {
+  std::string word = Lower(s);
+  for (const auto& [upper, lower] :
+       {std::pair<const char*, const char*>{"\xc3\x81", "\xc3\xa1"},
+        {"\xc3\x96", "\xc3\xb6"},
+        {"\xc1", "\xe1"},
+        {"\xd6", "\xf6"},
+        {"\xb5", "\xa0"},
+        {"\x99", "\x94"}}) {
+    const std::size_t n = std::strlen(upper);
+    if (word.compare(0, n, upper) == 0) {
+      word.replace(0, n, lower);
+      break;
+    }
+  }
+  return word;
+}
+
 // The Hungarian months as a date format abbreviates them, without their
 // point, in UTF-8 and in Windows-1250: márc, máj.
 const char* const kHungarianMonths[] = {
@@ -176,15 +197,13 @@ bool IsMonthName(const std::string& s) {
                                        "july",
                                        "august",
                                        "september",
-                                       "october"};
-  std::string lower = Lower(s);
-  // The capitals of Április, Május and the like, in UTF-8 and Windows-1250.
-  if (lower.compare(0, 2, "\xc3\x81") == 0) lower.replace(0, 2, "\xc3\xa1");
-  if (!lower.empty() && lower[0] == '\xc1') lower[0] = '\xe1';
+                                       "october",
+                                       "may"};
+  const std::string lower = LowerWord(s);
   for (const char* name : kNames) {
     if (lower == name) return true;
   }
-  return lower == "may";
+  return false;
 }
 
 // True when `s` is one or two digits, then a point when `point` is true.
@@ -1282,21 +1301,9 @@ bool IsSummaryWord(const std::string& code) {
       std::any_of(code.begin(), code.end(), IsDigit)) {
     return false;
   }
-  std::string word = Lower(code);
+  std::string word = LowerWord(code);
   while (!word.empty() && (word.back() == '.' || word.back() == ':')) {
     word.pop_back();
-  }
-  // The capitals of Átlag and Összesen, in UTF-8, Windows-1250 and code
-  // page 852.
-  for (const auto& [upper, lower] :
-       {std::pair<const char*, const char*>{"\xc3\x81", "\xc3\xa1"},
-        {"\xc3\x96", "\xc3\xb6"},
-        {"\xc1", "\xe1"},
-        {"\xd6", "\xf6"},
-        {"\xb5", "\xa0"},
-        {"\x99", "\x94"}}) {
-    const std::size_t n = std::strlen(upper);
-    if (word.compare(0, n, upper) == 0) word.replace(0, n, lower);
   }
   for (const char* w : kWords) {
     if (word == w) return true;
