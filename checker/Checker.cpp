@@ -17,6 +17,7 @@
 #include "Findings.h"
 #include "Infile.h"
 #include "LineChecks.h"
+#include "Map.h"
 #include "Results.h"
 #include "Summaries.h"
 #include "System.h"
@@ -307,6 +308,22 @@ Result CheckFile(const fs::path& file) {
     r.outsized_columns.push_back(i + 1);
   }
   r.findings = c.Take();
+  r.map = MapOf(k.roles);
+  // The rows of sums or maxima, and a header of task numbers, as the
+  // findings name them; a few dozen at most are shown.
+  for (const Finding& f : r.findings) {
+    if (f.trap != Trap::kSummaryRow && f.trap != Trap::kHeaderNumbers) continue;
+    std::vector<uint64_t> lines;
+    for (const LineRange& range : f.lines) {
+      for (uint64_t l = range.first; l <= range.last && lines.size() < 40;
+           ++l) {
+        lines.push_back(l);
+      }
+    }
+    AddRows(r.map,
+            f.trap == Trap::kSummaryRow ? RowKind::kSummary : RowKind::kHeader,
+            lines);
+  }
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Digest.h"
+#include "Map.h"
 
 namespace ellenor {
 
@@ -180,6 +181,9 @@ struct Result {
   /// from 1 (the code's), in order: what the mend of kOutsizedColumn
   /// deletes.
   std::vector<std::size_t> outsized_columns;
+  /// The class as zhjegy will count it: its columns and the rows that hold
+  /// no student.
+  ColumnMap map;
   /// The bytes that were checked, when `bytes_read`: a regular file read
   /// to its end (a failed read after the class leaves them unknown).
   Digest bytes;

@@ -134,6 +134,160 @@ int64_t PercentMax(std::size_t rows, PointsFn points) {
   return best_hits >= 3 && best_hits * 4 >= eligible * 3 ? best : 0;
 }
 
+// The cells of the row `r`, as `SplitCells` cuts them, without the empty.
+std::vector<std::string> CellsOf(const Row& r, std::vector<Cell>& cells) {
+  SplitCells(r.s.Szoveg, cells);
+  std::vector<std::string> out;
+  for (const Cell& c : cells) out.push_back(CellText(r.s.Szoveg, c));
+  return out;
+}
+
+// Letters of ASCII in lower case: a header typed again may differ in case.
+std::string LowerAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return s;
+}
+
+// Finds the header of the class among `rows` into `roles`: the last row
+// of two words or more, more words than numbers, above the first row that
+// holds half as many numbers as most rows do (a student's); the rows of
+// words above it are titles. A header of task numbers (Kód 1 2 3) is one
+// too. Further down, a row with the same cells is the header again.
+void FindHeader(const std::vector<Row>& rows, Roles& roles) {
+  std::vector<Cell> cells;
+  // How many numbers and words each row holds, and how many cells.
+  struct Counts {
+    std::size_t numbers = 0;
+    std::size_t words = 0;
+    std::size_t cells = 0;
+  };
+  std::vector<Counts> counts(rows.size());
+  std::vector<uint64_t> by_numbers(kColumns + 1, 0);
+  std::vector<uint64_t> by_cells(kColumns + 1, 0);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (rows[k].unread) continue;
+    const std::vector<std::string> texts = CellsOf(rows[k], cells);
+    Counts& n = counts[k];
+    for (const std::string& cell : texts) {
+      if (cell.empty()) continue;
+      ++n.cells;
+      if (IsInteger(cell)) {
+        ++n.numbers;
+      } else {
+        ++n.words;
+      }
+    }
+    if (n.cells > 0) {
+      ++by_numbers[std::min(n.numbers, kColumns)];
+      ++by_cells[std::min(texts.size(), kColumns)];
+    }
+  }
+  const auto mode = [](const std::vector<uint64_t>& v) {
+    return static_cast<std::size_t>(std::max_element(v.begin(), v.end()) -
+                                    v.begin());
+  };
+  const std::size_t usual = mode(by_numbers);
+  const std::size_t usual_cells = mode(by_cells);
+  if (usual == 0) return;
+  std::size_t first_student = rows.size();
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    if (!rows[k].unread && counts[k].numbers * 2 >= usual &&
+        !IsHeaderOfTaskNumbers(rows[k].line, rows[k].h)) {
+      first_student = k;
+      break;
+    }
+  }
+  std::size_t header = rows.size();
+  for (std::size_t k = 0; k < first_student; ++k) {
+    const Counts& n = counts[k];
+    if (rows[k].unread || n.cells == 0) continue;
+    if ((n.words >= 2 && n.words > n.numbers) ||
+        IsHeaderOfTaskNumbers(rows[k].line, rows[k].h)) {
+      header = k;
+    }
+  }
+  if (header == rows.size()) return;
+  roles.header_line = rows[header].line;
+  for (std::size_t k = 0; k < header; ++k) {
+    if (!rows[k].unread && counts[k].cells > 0) {
+      roles.title_lines.push_back(rows[k].line);
+    }
+  }
+  const std::vector<std::string> names = CellsOf(rows[header], cells);
+  // The names stand above the columns when the rows are cut at tabs, or
+  // when the header has as many cells as most rows of data.
+  const bool tabs = rows[header].s.Szoveg.find('\t') != std::string::npos;
+  if (tabs || names.size() == usual_cells) {
+    roles.header = names;
+    if (roles.header.size() > kColumns) roles.header.resize(kColumns);
+  }
+  std::vector<std::string> folded;
+  for (const std::string& name : names) folded.push_back(LowerAscii(name));
+  for (std::size_t k = header + 1; k < rows.size(); ++k) {
+    if (rows[k].unread || counts[k].cells != counts[header].cells) continue;
+    std::vector<std::string> again = CellsOf(rows[k], cells);
+    for (std::string& cell : again) cell = LowerAscii(cell);
+    if (again == folded) roles.header_again.push_back(rows[k].line);
+  }
+}
+
+// Counts into roles.shown what zhjegy does with each cell of `rows`, and
+// what the cells hold: every row that zhjegy grades, but the header, the
+// titles above it, the header again and the rows of sums or maxima under
+// their word.
+void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
+  std::vector<Cell> cells;
+  std::vector<ColumnTally>& tally = roles.shown;
+  const auto listed = [](const std::vector<uint64_t>& lines, uint64_t line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  for (const Row& r : rows) {
+    if (r.unread || r.line == roles.header_line ||
+        listed(roles.title_lines, r.line) ||
+        listed(roles.header_again, r.line)) {
+      continue;
+    }
+    if (IsSummaryWord(CodeOf(r.line, r.h))) {
+      roles.summary_lines.push_back(r.line);
+      continue;
+    }
+    ++roles.shown_rows;
+    const std::string& text = r.s.Szoveg;
+    SplitCells(text, cells);
+    const std::size_t code_cell = CellAt(cells, r.s.Kod);
+    const std::size_t stop_cell =
+        r.s.Maradek < text.size() ? CellAt(cells, r.s.Maradek) : cells.size();
+    for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
+      const std::string cell = CellText(text, cells[i]);
+      if (cell.empty()) continue;
+      ColumnTally& t = tally[i];
+      ++t.present;
+      if (i == code_cell) {
+        ++t.code;
+      } else if (i < stop_cell) {
+        ++t.counted;
+      } else if (i == stop_cell) {
+        ++t.stops;
+      } else {
+        ++t.ignored;
+      }
+      if (IsCodeLike(cell)) ++t.codes;
+      if (IsInteger(cell) && FitsInAPoint(cell)) {
+        const int64_t v = std::stoll(cell);
+        t.least = t.numbers == 0 ? v : std::min(t.least, v);
+        t.most = t.numbers == 0 ? v : std::max(t.most, v);
+        ++t.numbers;
+      } else if (t.word.empty() || (!t.code_word && IsCodeLike(cell))) {
+        // A code shows the column best, where it holds codes.
+        t.word = ShownBytes(cell);
+        t.code_word = IsCodeLike(cell);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<std::size_t> OutsizedColumns(const std::vector<ColumnSizes>& sizes,
@@ -315,6 +469,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       }
     }
   }
+  FindHeader(rows, roles);
+  TallyForMap(rows, roles);
   for (std::size_t n = 7; n < digits.size(); ++n) {
     if (most(digits[n], code_count)) roles.id_digits = n;
   }

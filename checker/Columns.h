@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Checker.h"
@@ -39,6 +40,14 @@ struct ColumnTally {
   uint64_t stops = 0;    ///< It holds the token that stops the points.
   uint64_t ignored = 0;  ///< It stands after that token: zhjegy reads
                          ///< nothing of it.
+  // What the map of the class shows of the column (Roles::shown).
+  uint64_t numbers = 0;    ///< Cells of a whole number of 32 bits.
+  int64_t least = 0;       ///< The least of those numbers ...
+  int64_t most = 0;        ///< ... and the largest.
+  std::string word;        ///< The first cell that is no number, as bytes,
+                           ///< kShownBytes at most; the first that looks
+                           ///< like a code, where one does.
+  bool code_word = false;  ///< `word` looks like a code.
 };
 
 /// What the rows of a class tell of its columns.
@@ -74,6 +83,26 @@ struct Roles {
   /// any line, is none of a task's (a row moved by a cell puts it in
   /// another column); 0 when there are none.
   int64_t outsized_least = 0;
+  /// The row of column titles above the rows of data, by its line; 0 when
+  /// the class has none.
+  uint64_t header_line = 0;
+  /// Its cells, one a column, when they stand above the cells of the rows
+  /// of data (the rows are cut at tabs, or hold as many cells as the
+  /// header); empty otherwise.
+  std::vector<std::string> header;
+  /// The rows of words above the header: titles.
+  std::vector<uint64_t> title_lines;
+  /// The rows further down that repeat the header's cells.
+  std::vector<uint64_t> header_again;
+  /// What each column held and what zhjegy did with it on every row that
+  /// it grades among `rows` (a row of a few words or of a code alone too),
+  /// but the header, the titles, the header again and the rows of sums or
+  /// maxima under their word: what the map of the class shows.
+  std::vector<ColumnTally> shown = std::vector<ColumnTally>(kColumns);
+  /// How many rows `shown` counts.
+  uint64_t shown_rows = 0;
+  /// The rows of sums or maxima under their word, which it leaves out.
+  std::vector<uint64_t> summary_lines;
 };
 
 /// What a column held on the rows of data, as numbers that zhjegy counts.

@@ -14,10 +14,7 @@
 
 namespace ellenor {
 
-namespace {
-
-// At most kShownBytes of `s`, cut before a UTF-8 sequence, not inside one.
-std::string Shown(const std::string& s) {
+std::string ShownBytes(const std::string& s) {
   if (s.size() <= kShownBytes) return s;
   std::size_t n = kShownBytes;
   while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xc0) == 0x80) --n;
@@ -25,8 +22,6 @@ std::string Shown(const std::string& s) {
   if (n == 0) n = kShownBytes;
   return s.substr(0, n);
 }
-
-}  // namespace
 
 void AddLine(std::vector<LineRange>& lines, uint64_t line) {
   if (!lines.empty() && lines.back().last + 1 == line) {
@@ -69,15 +64,15 @@ Example MakeExample(uint64_t line, const Hallg& h, std::string word,
                     std::string rest, uint64_t other_line) {
   Example e;
   e.line = line;
-  e.code = Shown(h.Neptun);
+  e.code = ShownBytes(h.Neptun);
   e.point_count = h.Pontok.size();
   e.points.assign(h.Pontok.begin(),
                   h.Pontok.begin() + static_cast<std::ptrdiff_t>(std::min(
                                          h.Pontok.size(), kShownPoints)));
   e.total = Sum(h.Pontok, h.Pontok.size());
   e.grade = Felsorolo::Jegy(h.Pontok);
-  e.word = Shown(word);
-  e.rest = Shown(rest);
+  e.word = ShownBytes(word);
+  e.rest = ShownBytes(rest);
   e.other_line = other_line;
   return e;
 }
@@ -85,7 +80,7 @@ Example MakeExample(uint64_t line, const Hallg& h, std::string word,
 Example CodeExample(uint64_t line, const std::string& code) {
   Example e;
   e.line = line;
-  e.code = Shown(code);
+  e.code = ShownBytes(code);
   return e;
 }
 

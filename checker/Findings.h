@@ -31,6 +31,10 @@ std::vector<LineRange> MergeLines(const std::vector<LineRange>& a,
 /// the first examples of both, in the order of their lines.
 void Merge(Finding& into, Finding&& from);
 
+/// At most kShownBytes of `s`, cut before a UTF-8 sequence, not inside
+/// one; bytes that are not UTF-8 are cut where they stand.
+std::string ShownBytes(const std::string& s);
+
 /// The example of line `line`, read as `h`: its code, its first points,
 /// their total and the grade zhjegy gives them, with `word` (the token
 /// that shows the trap), `rest` (what zhjegy left uncounted) and

@@ -395,6 +395,120 @@ std::string Recap(const Result& r, const Texts& t) {
   return out;
 }
 
+namespace {
+
+// How many runs of columns the map shows; the rest are counted.
+constexpr std::size_t kMapColumns = 8;
+// The widths of the map's fields: the columns' numbers, their names, what
+// their cells hold; what zhjegy does with them comes last.
+constexpr std::size_t kNumbersWidth = 6;
+constexpr std::size_t kNamesWidth = 28;
+constexpr std::size_t kHoldsWidth = 16;
+
+// `text` in `width` characters at most: cut, with a ~ at its end, when
+// longer. (A … is not in every code page that a report may be written in.)
+std::string Cut(const std::string& text, std::size_t width) {
+  if (Columns(text) <= width) return text;
+  std::string out;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) {
+      if (n + 1 == width) break;
+      ++n;
+    }
+    out += text[i];
+  }
+  return out + "~";
+}
+
+// `text`, with blanks after it up to `width` characters, and one more.
+std::string Padded(const std::string& text, std::size_t width) {
+  const std::size_t n = Columns(text);
+  return text + std::string(n < width ? width - n + 1 : 1, ' ');
+}
+
+// A name from the header, as a screen may show it.
+std::string NameShown(const std::string& name, std::size_t width,
+                      Decoder decode) {
+  return Cut(Visible(name, decode), width);
+}
+
+// The range of a column's numbers: 0-10, or -5..10 with a sign.
+std::string Range(int64_t least, int64_t most) {
+  if (least == most) return std::to_string(least);
+  return std::to_string(least) + (least < 0 ? ".." : "-") +
+         std::to_string(most);
+}
+
+}  // namespace
+
+std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode) {
+  std::string out = map.header_line == 0
+                        ? std::string(t.map_heading)
+                        : Fill(t.map_heading_named,
+                               {{"line", std::to_string(map.header_line)},
+                                {"az", ArticleOf(map.header_line, false)}});
+  out += "\n";
+  if (map.columns.empty()) out += "  " + std::string(t.map_none) + "\n";
+  // A class without a header has no names to show.
+  const bool named =
+      std::any_of(map.columns.begin(), map.columns.end(),
+                  [](const MapColumn& c) { return !c.first_name.empty(); });
+  const std::size_t shown =
+      map.columns.size() > kMapColumns ? kMapColumns - 1 : map.columns.size();
+  for (std::size_t i = 0; i < shown; ++i) {
+    const MapColumn& c = map.columns[i];
+    std::string numbers = std::to_string(c.first);
+    if (c.last != c.first) numbers += "-" + std::to_string(c.last);
+    std::string names;
+    if (c.first == c.last || c.first_name.empty()) {
+      names = NameShown(c.first_name, kNamesWidth, decode);
+    } else {
+      const std::size_t half = (kNamesWidth - 3) / 2;
+      names = NameShown(c.first_name, half, decode) + " ... " +
+              NameShown(c.last_name, half, decode);
+    }
+    const std::string holds = c.numbers
+                                  ? Range(c.least, c.most)
+                                  : Cut(Quoted(c.word, t, decode), kHoldsWidth);
+    const char* use = c.outsized && c.use == Use::kCounted
+                          ? t.map_outsized
+                          : t.map_uses[static_cast<std::size_t>(c.use)];
+    out += "  " + Padded(numbers, kNumbersWidth) +
+           (named ? Padded(names, kNamesWidth) : std::string()) +
+           Padded(holds, kHoldsWidth) + use + "\n";
+  }
+  if (shown < map.columns.size()) {
+    const std::size_t last = map.columns.back().last;
+    std::size_t more = 0;
+    for (std::size_t i = shown; i < map.columns.size(); ++i) {
+      more += map.columns[i].last - map.columns[i].first + 1;
+    }
+    out += Fill(t.map_more, {{"n", std::to_string(more)},
+                             {"last", std::to_string(last)},
+                             {"az", ArticleOf(last, false)}}) +
+           "\n";
+  }
+  if (!map.rows.empty()) {
+    std::string rows = t.map_rows;
+    for (std::size_t i = 0; i < map.rows.size(); ++i) {
+      const MapRows& r = map.rows[i];
+      std::vector<LineRange> ranges;
+      for (const uint64_t line : r.lines) {
+        if (!ranges.empty() && ranges.back().last + 1 == line) {
+          ranges.back().last = line;
+        } else {
+          ranges.push_back({line, line});
+        }
+      }
+      rows += std::string(i == 0 ? " " : "; ") + LineList(ranges) + " (" +
+              t.map_row_kinds[static_cast<std::size_t>(r.kind)] + ")";
+    }
+    out += WrappedAtBlanks(rows, 2) + "\n";
+  }
+  return out;
+}
+
 const char* ArticleOf(uint64_t n, bool capital) {
   if (ReadWithVowel(n)) return capital ? "Az" : "az";
   return capital ? "A" : "a";

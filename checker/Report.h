@@ -54,6 +54,12 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode);
 /// long for one line of 78 characters ends in "...".
 std::string Recap(const Result& r, const Texts& t);
 
+/// The map of the class `map`, as lines of 78 characters at most: a
+/// heading, a line a run of columns (their numbers, their names in the
+/// header, what their cells hold, what zhjegy does with them), then the
+/// lines that hold no student.
+std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode);
+
 /// The Hungarian article before the number `n` as it is read: "az" before
 /// a vowel (az 1., az 5., az 50.), "a" otherwise; capitalized when
 /// `capital` is true.

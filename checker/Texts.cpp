@@ -510,6 +510,14 @@ const Texts kEnglish = {
     "Press Enter to close this window.",
     "column {column} ({letter})",
     " and ",
+    "How zhjegy reads the columns:",
+    "How zhjegy reads the columns (names from line {line}):",
+    {"the code", "counted as points", "stops the points", "not read"},
+    "counted: too large",
+    "zhjegy counts no points on any line.",
+    "  ... and {n} more columns, up to column {last}",
+    "Lines of no student:",
+    {"title", "header", "header again", "sums or maxima"},
 };
 
 const Texts kHungarian = {
@@ -1049,6 +1057,15 @@ const Texts kHungarian = {
     "Az ablak bezárásához nyomja meg az Entert.",
     "{az_column} {column}. oszlopot ({letter})",
     " és ",
+    "Így olvassa a zhjegy az oszlopokat:",
+    "Így olvassa a zhjegy az oszlopokat (nevük {az} {line}. sorból):",
+    {"a kód", "pontként számolja", "itt véget érnek a pontok",
+     "nem olvassa be"},
+    "beszámítja, túl nagy",
+    "A zhjegy egyik sorban sem számol pontot.",
+    "  ... és még {n} oszlop, {az} {last}. oszlopig",
+    "Nem diákot tartalmazó sorok:",
+    {"cím", "fejléc", "ismét a fejléc", "összegek vagy maximumok"},
 };
 
 }  // namespace ellenor

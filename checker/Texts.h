@@ -157,6 +157,19 @@ struct Texts {
   /// {column} {letter}; in Hungarian, {az_column}.
   const char* column_item;
   const char* column_and;  ///< Between two of them.
+  // The map of the class: how zhjegy reads its columns.
+  const char* map_heading;        ///< A class without a header.
+  const char* map_heading_named;  ///< {line} {az}: the header's line.
+  /// What zhjegy does with a column, by Use: the code, counted as points,
+  /// stops the points, not read.
+  const char* map_uses[4];
+  const char* map_outsized;  ///< In place of map_uses' second: no points.
+  const char* map_none;      ///< No row holds points that zhjegy counts.
+  const char* map_more;      ///< {n} {last}: columns not shown.
+  const char* map_rows;      ///< Before the lines that hold no student.
+  /// The kinds of those rows, by RowKind: a title, the header, the header
+  /// again, sums or maxima.
+  const char* map_row_kinds[4];
 };
 
 /// The checker's words in English.

@@ -421,8 +421,12 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
              : std::string(t.clean);
   // The warnings in short, then what to do: the last lines that a window
   // shows, but for why no grades were made, when none were.
+  // The map of the class comes first: what zhjegy counted, for a clean
+  // class too.
+  const std::string map =
+      r.students > 0 ? MapText(r.map, t, o.decode) + "\n" : std::string();
   const std::string summary =
-      (warned ? Recap(r, t) : std::string()) + verdict + "\n";
+      map + (warned ? Recap(r, t) : std::string()) + verdict + "\n";
   // A file of another name, or one that is no regular file, is checked
   // and not graded: the report never ends as if all were done.
   if (!NamedT1(full)) {

@@ -87,6 +87,10 @@ std::string LastLines(const std::string& text, int n) {
 // did not grade to its end.
 const std::string kCleanUngraded =
     "\n"
+    "How zhjegy reads the columns:\n"
+    "  1      \"A\"              the code\n"
+    "  2      50               counted as points\n"
+    "\n"
     "No warnings: every line is a student, with a code and whole points.\n"
     "\n"
     "No grades of this class were made, or not all: see zhjegy's status\n"
@@ -141,6 +145,11 @@ TEST(CheckerEndToEndTest, DroppedFileIsGradedInItsOwnFolder) {
           "about the\n"
           "points: the warnings above do.)\n"
           "\n"
+          "How zhjegy reads the columns:\n"
+          "  1      \"ABC123\"         the code\n"
+          "  2-3    20               counted as points\n"
+          "  4      \"8,0\"            not read\n"
+          "\n"
           "In short:\n"
           "  - a whole number with decimals: 1 line (1)\n"
           "Make the mends in the copy of the workbook that you save t1.txt\n"
@@ -164,6 +173,10 @@ TEST(CheckerEndToEndTest, CleanClassInTheCurrentFolderGradesWithStatus0) {
                        Said("Results: ", dir / "Eredmeny.txt") +
                        "\n"
                        "zhjegy's status: 0, it ran to the end.\n"
+                       "\n"
+                       "How zhjegy reads the columns:\n"
+                       "  1      \"ABC123\"         the code\n"
+                       "  2-4    5-20             counted as points\n"
                        "\n"
                        "No warnings: every line is a student, with a code "
                        "and whole points.\n");
@@ -253,7 +266,12 @@ TEST(CheckerEndToEndTest, FileOfAnotherNameIsCheckedNotGraded) {
   RunResult r = RunChecker(dir.path(), {dir / "osztaly.txt"});
   EXPECT_EQ(r.status, kZhjegyFailed);
   EXPECT_EQ(r.out, Said("Checking ", dir / "osztaly.txt") +
-                       "\n\nNo warnings: every line is a student, with a "
+                       "\n\n"
+                       "How zhjegy reads the columns:\n"
+                       "  1      \"A\"              the code\n"
+                       "  2      10-20            counted as points\n"
+                       "\n"
+                       "No warnings: every line is a student, with a "
                        "code and whole points.\n\n" +
                        not_t1);
   // Saved as "t1.txt" where Explorer hides extensions, beside the results
@@ -463,6 +481,10 @@ TEST(CheckerEndToEndTest, ZhjegyThatFillsStandardErrorIsReportedAsAnyOther) {
       Said("Results: ", dir / "Eredmeny.txt") +
       "\n"
       "zhjegy's status: 0, it ran to the end.\n"
+      "\n"
+      "How zhjegy reads the columns:\n"
+      "  1      \"ABC123\"         the code\n"
+      "  2-4    5-20             counted as points\n"
       "\n"
       "No warnings: every line is a student, with a code and whole points.\n";
   EXPECT_EQ(EndOf(WithoutCr(r.out), end), end);
@@ -682,6 +704,12 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
                 "pontokról nem\n"
                 "mond semmit; arról a fenti figyelmeztetések szólnak.)\n"
                 "\n"
+                "Így olvassa a zhjegy az oszlopokat:\n"
+                "  1      „Kovács”         a kód\n"
+                "  2      10               pontként számolja\n"
+                "  3      „hiányzott”      itt véget érnek a pontok\n"
+                "  4      5                nem olvassa be\n"
+                "\n"
                 "Röviden:\n"
                 "  - szó a pontok között: 1 sor (1)\n"
                 "A hibákat a munkafüzet abban a másolatában javítsa, amelyből "
@@ -741,6 +769,10 @@ TEST(CheckerEndToEndTest, EredmenyLinkedToTheClassIsNotGraded) {
                 "was not run. Save the class as t1.txt in a folder of its "
                 "own, and\n"
                 "check it there.\n"
+                "\n"
+                "How zhjegy reads the columns:\n"
+                "  1      \"A\"              the code\n"
+                "  2      20-50            counted as points\n"
                 "\n"
                 "No warnings: every line is a student, with a code and whole "
                 "points.\n"
@@ -850,58 +882,67 @@ TEST(CheckerEndToEndTest, ReportIsInTheLocalesEncoding) {
             "cs 10 hi\xe1nyzott 5\n");
   RunResult r = RunChecker(dir.path(), {}, {"LC_ALL=hu_HU.ISO-8859-2"});
   EXPECT_EQ(r.status, kWarned);
-  EXPECT_EQ(r.out,
-            Said("Ellen\xf5rz\xe9s: ", dir / "t1.txt") +
-                "\n"
-                "\n"
-                "FIGYELEM: sz\xf3 a pontok k\xf6z\xf6tt (1 sor)\n"
-                "Sor: 1\n"
-                "A k\xf3"
-                "d egyetlen sz\xf3, \xe9s ut\xe1na csak sz\xe1mok "
-                "\xe1llnak. Egy sz\xf3n\xe1l (c\xedm,\n"
-                "fejl\xe9"
-                "c, \"hi\xe1nyzott\", vagy egy k\xf3"
-                "dk\xe9nt \xedrt "
-                "n\xe9v m\xe1sodik fele) a\n"
-                "zhjegy abbahagyja a pontok beolvas\xe1s\xe1t; az ut\xe1na "
-                "\xe1ll\xf3 pontokat nem\n"
-                "sz\xe1molja.\n"
-                "T\xf6r\xf6lje a c\xedm- \xe9s a fejl\xe9"
-                "csorokat. A pontok "
-                "k\xf6z\xf6tti sz\xf3 hely\xe9re \xedrja\n"
-                "be a pontokat, vagy 0-t. Ha a k\xf3"
-                "d egy n\xe9v, \xedrja egy "
-                "sz\xf3k\xe9nt\n"
-                "(Kov\xe1"
-                "cs_Anna).\n"
-                "  1. sor, k\xf3"
-                "d: Kov\xe1"
-                "cs, pontok: 10; \xf6sszesen 10, "
-                "jegy: 1.\n"
-                "    Itt \xe1ll meg: \"hi\xe1nyzott\"; ezt m\xe1r nem "
-                "sz\xe1molja: \"hi\xe1nyzott 5\".\n"
-                "\n" +
-                Said("Oszt\xe1lyoz\xe1s a zhjegy programmal, ebben a mapp\xe1"
-                     "ban: ",
-                     dir.path()) +
-                "\n" + ShownSummary({1, 0, 0, 0, 0}) +
-                "Oszt\xe1lyozott di\xe1kok (hallgat\xf3k): 1.\n" +
-                Said("Eredm\xe9nyek: ", dir / "Eredmeny.txt") +
-                "\n"
-                "A zhjegy kil\xe9p\xe9si k\xf3"
-                "dja 0: v\xe9gigolvasta a "
-                "f\xe1jlt. (Ez a pontokr\xf3l nem\n"
-                "mond semmit; arr\xf3l a fenti figyelmeztet\xe9sek "
-                "sz\xf3lnak.)\n"
-                "\n"
-                "R\xf6viden:\n"
-                "  - sz\xf3 a pontok k\xf6z\xf6tt: 1 sor (1)\n"
-                "A hib\xe1kat a munkaf\xfczet abban a m\xe1solat\xe1"
-                "ban jav\xedtsa, amelyb\xf5l a f\xe1jlt\n"
-                "(t1.txt) menti; mentse el bel\xf5le ism\xe9t, \xe9s "
-                "ellen\xf5rizze \xfajra. Mag\xe1t a\n"
-                "f\xe1jlt csak ott jav\xedtsa, ahol egy figyelmeztet\xe9s "
-                "ezt k\xe9ri.\n");
+  EXPECT_EQ(
+      r.out,
+      Said("Ellen\xf5rz\xe9s: ", dir / "t1.txt") +
+          "\n"
+          "\n"
+          "FIGYELEM: sz\xf3 a pontok k\xf6z\xf6tt (1 sor)\n"
+          "Sor: 1\n"
+          "A k\xf3"
+          "d egyetlen sz\xf3, \xe9s ut\xe1na csak sz\xe1mok "
+          "\xe1llnak. Egy sz\xf3n\xe1l (c\xedm,\n"
+          "fejl\xe9"
+          "c, \"hi\xe1nyzott\", vagy egy k\xf3"
+          "dk\xe9nt \xedrt "
+          "n\xe9v m\xe1sodik fele) a\n"
+          "zhjegy abbahagyja a pontok beolvas\xe1s\xe1t; az ut\xe1na "
+          "\xe1ll\xf3 pontokat nem\n"
+          "sz\xe1molja.\n"
+          "T\xf6r\xf6lje a c\xedm- \xe9s a fejl\xe9"
+          "csorokat. A pontok "
+          "k\xf6z\xf6tti sz\xf3 hely\xe9re \xedrja\n"
+          "be a pontokat, vagy 0-t. Ha a k\xf3"
+          "d egy n\xe9v, \xedrja egy "
+          "sz\xf3k\xe9nt\n"
+          "(Kov\xe1"
+          "cs_Anna).\n"
+          "  1. sor, k\xf3"
+          "d: Kov\xe1"
+          "cs, pontok: 10; \xf6sszesen 10, "
+          "jegy: 1.\n"
+          "    Itt \xe1ll meg: \"hi\xe1nyzott\"; ezt m\xe1r nem "
+          "sz\xe1molja: \"hi\xe1nyzott 5\".\n"
+          "\n" +
+          Said("Oszt\xe1lyoz\xe1s a zhjegy programmal, ebben a mapp\xe1"
+               "ban: ",
+               dir.path()) +
+          "\n" + ShownSummary({1, 0, 0, 0, 0}) +
+          "Oszt\xe1lyozott di\xe1kok (hallgat\xf3k): 1.\n" +
+          Said("Eredm\xe9nyek: ", dir / "Eredmeny.txt") +
+          "\n"
+          "A zhjegy kil\xe9p\xe9si k\xf3"
+          "dja 0: v\xe9gigolvasta a "
+          "f\xe1jlt. (Ez a pontokr\xf3l nem\n"
+          "mond semmit; arr\xf3l a fenti figyelmeztet\xe9sek "
+          "sz\xf3lnak.)\n"
+          "\n"
+          "\xcdgy olvassa a zhjegy az oszlopokat:\n"
+          "  1      \"Kov\xe1"
+          "cs\"         a k\xf3"
+          "d\n"
+          "  2      10               pontk\xe9nt sz\xe1molja\n"
+          "  3      \"hi\xe1nyzott\"      itt v\xe9get \xe9rnek a pontok\n"
+          "  4      5                nem olvassa be\n"
+          "\n"
+          "R\xf6viden:\n"
+          "  - sz\xf3 a pontok k\xf6z\xf6tt: 1 sor (1)\n"
+          "A hib\xe1kat a munkaf\xfczet abban a m\xe1solat\xe1"
+          "ban jav\xedtsa, amelyb\xf5l a f\xe1jlt\n"
+          "(t1.txt) menti; mentse el bel\xf5le ism\xe9t, \xe9s "
+          "ellen\xf5rizze \xfajra. Mag\xe1t a\n"
+          "f\xe1jlt csak ott jav\xedtsa, ahol egy figyelmeztet\xe9s "
+          "ezt k\xe9ri.\n");
   EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"Kov\xe1"
                                                    "cs\t1"}));
 

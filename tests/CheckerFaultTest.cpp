@@ -47,6 +47,10 @@ const std::vector<std::string> kEnglishEnv = {"LC_ALL=C"};
 // grade to its end.
 const std::string kCleanVerdict =
     "\n"
+    "How zhjegy reads the columns:\n"
+    "  1      \"A\"              the code\n"
+    "  2      50               counted as points\n"
+    "\n"
     "No warnings: every line is a student, with a code and whole points.\n"
     "\n"
     "No grades of this class were made, or not all: see zhjegy's status\n"
@@ -238,6 +242,10 @@ TEST(CheckerFaultTest, PipeNamedT1IsCheckedNotGraded) {
   EXPECT_EQ(r.status, kZhjegyFailed);
   EXPECT_EQ(r.out, Said("Checking ", dir / "t1.txt") +
                        "\n\n"
+                       "How zhjegy reads the columns:\n"
+                       "  1      \"A\"              the code\n"
+                       "  2      50               counted as points\n"
+                       "\n"
                        "No warnings: every line is a student, with a code "
                        "and whole points.\n"
                        "\n"
@@ -1016,8 +1024,16 @@ TEST(CheckerFaultTest, ZhjegyUnderAFileSizeLimitIsStatus2) {
       "\n"
       "zhjegy's status: 2, it could not write Eredmeny.txt. Close\n"
       "Eredmeny.txt if Excel has it open, check that the folder may be\n"
-      "written to, and check the file again.\n" +
-      kCleanVerdict;
+      "written to, and check the file again.\n"
+      "\n"
+      "How zhjegy reads the columns:\n"
+      "  1      \"K1000\"          the code\n"
+      "  2      50               counted as points\n"
+      "\n"
+      "No warnings: every line is a student, with a code and whole points.\n"
+      "\n"
+      "No grades of this class were made, or not all: see zhjegy's status\n"
+      "above. Do not use Eredmeny.txt.\n";
   ASSERT_GE(r.out.size(), want.size()) << r.out;
   EXPECT_EQ(r.out.substr(r.out.size() - want.size()), want);
 }

@@ -1239,6 +1239,11 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
       &T::csv_name,
       &T::tsv_name,
       &T::no_students,
+      &T::map_heading,
+      &T::map_heading_named,
+      &T::map_none,
+      &T::map_more,
+      &T::map_rows,
   };
   const auto check = [](const std::string& text) {
     std::size_t width = 0;
