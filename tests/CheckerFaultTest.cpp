@@ -1016,8 +1016,12 @@ TEST(CheckerFaultTest, ZhjegyUnderAFileSizeLimitIsStatus2) {
   TempDir dir;
   WriteFile(dir / "t1.txt", input);
   // One block (512 or 1024 bytes); the results are 8000. The report goes
-  // to a pipe, which no limit binds.
-  RunResult r = RunShell(dir.path(), "ulimit -f 1; exec \"$C\"");
+  // through a pipe, which no limit binds, to a file that cat writes
+  // without the limit; the checker's status comes back on fd 4.
+  RunResult r =
+      RunShell(dir.path(),
+               "exec 3>&1; s=$({ { ulimit -f 1; \"$C\"; echo $? >&4; } "
+               "| cat >&3; } 4>&1); exit $s");
   EXPECT_EQ(r.status, kResultsFailed) << r.out;
   const std::string want =
       Said("Grading with zhjegy in ", dir.path()) +
