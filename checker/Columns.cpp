@@ -153,8 +153,9 @@ std::string LowerAscii(std::string s) {
 // Finds the header of the class among `rows` into `roles`: the last row
 // of two words or more, more words than numbers, above the first row that
 // holds half as many numbers as most rows do (a student's); the rows of
-// words above it are titles. A header of task numbers (Kód 1 2 3) is one
-// too. Further down, a row with the same cells is the header again.
+// words above it are titles. A header of task numbers after its words
+// (Kód 1 2 3, Kód Név 1 2 3) is one too. Further down, a row with the same
+// cells is the header again.
 void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   std::vector<Cell> cells;
   // How many numbers and words each row holds, and how many cells.
@@ -162,6 +163,9 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     std::size_t numbers = 0;
     std::size_t words = 0;
     std::size_t cells = 0;
+    // Its numbers count 1, 2, 3, ... and a word stands before them: the
+    // tasks' numbers as titles.
+    bool task_numbers = false;
   };
   std::vector<Counts> counts(rows.size());
   std::vector<uint64_t> by_numbers(kColumns + 1, 0);
@@ -175,10 +179,17 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
       ++n.cells;
       if (IsInteger(cell)) {
         ++n.numbers;
+        n.task_numbers = (n.numbers == 1 || n.task_numbers) && n.words > 0 &&
+                         cell == std::to_string(n.numbers);
       } else {
         ++n.words;
       }
     }
+    // A first cell with a digit, an @, a _ or a point is a student's code,
+    // whose points count up by chance.
+    n.task_numbers =
+        n.task_numbers && n.numbers >= 2 &&
+        rows[k].h.Neptun.find_first_of("0123456789@_.") == std::string::npos;
     if (n.cells > 0) {
       ++by_numbers[std::min(n.numbers, kColumns)];
       ++by_cells[std::min(texts.size(), kColumns)];
@@ -194,7 +205,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   std::size_t first_student = rows.size();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     if (!rows[k].unread && counts[k].numbers * 2 >= usual &&
-        !IsHeaderOfTaskNumbers(rows[k].line, rows[k].h)) {
+        !counts[k].task_numbers) {
       first_student = k;
       break;
     }
@@ -203,8 +214,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   for (std::size_t k = 0; k < first_student; ++k) {
     const Counts& n = counts[k];
     if (rows[k].unread || n.cells == 0) continue;
-    if ((n.words >= 2 && n.words > n.numbers) ||
-        IsHeaderOfTaskNumbers(rows[k].line, rows[k].h)) {
+    if ((n.words >= 2 && n.words > n.numbers) || n.task_numbers) {
       header = k;
     }
   }

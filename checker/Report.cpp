@@ -397,8 +397,9 @@ std::string Recap(const Result& r, const Texts& t) {
 
 namespace {
 
-// How many runs of columns the map shows; the rest are counted.
-constexpr std::size_t kMapColumns = 8;
+// How many runs of columns the map shows at least, however short the
+// window: the rest are counted on the last of them.
+constexpr std::size_t kLeastMapColumns = 3;
 // The widths of the map's fields: the columns' numbers, their names, what
 // their cells hold; what zhjegy does with them comes last.
 constexpr std::size_t kNumbersWidth = 6;
@@ -442,20 +443,57 @@ std::string Range(int64_t least, int64_t most) {
 
 }  // namespace
 
-std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode) {
+std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode,
+                    std::size_t lines) {
   std::string out = map.header_line == 0
                         ? std::string(t.map_heading)
                         : Fill(t.map_heading_named,
                                {{"line", std::to_string(map.header_line)},
                                 {"az", ArticleOf(map.header_line, false)}});
   out += "\n";
+  // The rows of no student, on two lines at most: the kinds in order,
+  // as many of their lines as fit, and "..." for the rest.
+  std::string rows;
+  if (!map.rows.empty()) {
+    std::vector<std::string> items;
+    for (const MapRows& r : map.rows) {
+      std::vector<LineRange> ranges;
+      for (const uint64_t line : r.lines) {
+        if (!ranges.empty() && ranges.back().last + 1 == line) {
+          ranges.back().last = line;
+        } else {
+          ranges.push_back({line, line});
+        }
+      }
+      items.push_back(LineList(ranges) + " (" +
+                      t.map_row_kinds[static_cast<std::size_t>(r.kind)] + ")");
+    }
+    const auto joined = [&](std::size_t n, bool cut) {
+      std::string text = t.map_rows;
+      for (std::size_t i = 0; i < n; ++i) {
+        text += (i == 0 ? " " : "; ") + items[i];
+      }
+      return WrappedAtBlanks(text + (cut ? " ..." : ""), 2);
+    };
+    std::size_t n = items.size();
+    rows = joined(n, false);
+    while (n > 1 && std::count(rows.begin(), rows.end(), '\n') > 1) {
+      rows = joined(--n, true);
+    }
+    rows += "\n";
+  }
+  const std::size_t row_lines =
+      static_cast<std::size_t>(std::count(rows.begin(), rows.end(), '\n'));
+  // The runs of columns that fit, with one line for the rest.
+  const std::size_t room = std::max<std::size_t>(
+      lines > 1 + row_lines ? lines - 1 - row_lines : 0, kLeastMapColumns);
   if (map.columns.empty()) out += "  " + std::string(t.map_none) + "\n";
   // A class without a header has no names to show.
   const bool named =
       std::any_of(map.columns.begin(), map.columns.end(),
                   [](const MapColumn& c) { return !c.first_name.empty(); });
   const std::size_t shown =
-      map.columns.size() > kMapColumns ? kMapColumns - 1 : map.columns.size();
+      map.columns.size() > room ? room - 1 : map.columns.size();
   for (std::size_t i = 0; i < shown; ++i) {
     const MapColumn& c = map.columns[i];
     std::string numbers = std::to_string(c.first);
@@ -464,13 +502,15 @@ std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode) {
     if (c.first == c.last || c.first_name.empty()) {
       names = NameShown(c.first_name, kNamesWidth, decode);
     } else {
-      const std::size_t half = (kNamesWidth - 3) / 2;
+      const std::size_t half = (kNamesWidth - 5) / 2;
       names = NameShown(c.first_name, half, decode) + " ... " +
               NameShown(c.last_name, half, decode);
     }
-    const std::string holds = c.numbers
-                                  ? Range(c.least, c.most)
-                                  : Cut(Quoted(c.word, t, decode), kHoldsWidth);
+    const std::string holds =
+        c.numbers
+            ? Range(c.least, c.most)
+            : t.open_quote + Cut(Visible(c.word, decode), kHoldsWidth - 2) +
+                  t.close_quote;
     const char* use = c.outsized && c.use == Use::kCounted
                           ? t.map_outsized
                           : t.map_uses[static_cast<std::size_t>(c.use)];
@@ -489,24 +529,7 @@ std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode) {
                              {"az", ArticleOf(last, false)}}) +
            "\n";
   }
-  if (!map.rows.empty()) {
-    std::string rows = t.map_rows;
-    for (std::size_t i = 0; i < map.rows.size(); ++i) {
-      const MapRows& r = map.rows[i];
-      std::vector<LineRange> ranges;
-      for (const uint64_t line : r.lines) {
-        if (!ranges.empty() && ranges.back().last + 1 == line) {
-          ranges.back().last = line;
-        } else {
-          ranges.push_back({line, line});
-        }
-      }
-      rows += std::string(i == 0 ? " " : "; ") + LineList(ranges) + " (" +
-              t.map_row_kinds[static_cast<std::size_t>(r.kind)] + ")";
-    }
-    out += WrappedAtBlanks(rows, 2) + "\n";
-  }
-  return out;
+  return out + rows;
 }
 
 const char* ArticleOf(uint64_t n, bool capital) {

@@ -4,6 +4,7 @@
 #ifndef ZHJEGY_CHECKER_REPORT_H_
 #define ZHJEGY_CHECKER_REPORT_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -54,11 +55,14 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode);
 /// long for one line of 78 characters ends in "...".
 std::string Recap(const Result& r, const Texts& t);
 
-/// The map of the class `map`, as lines of 78 characters at most: a
-/// heading, a line a run of columns (their numbers, their names in the
-/// header, what their cells hold, what zhjegy does with them), then the
-/// lines that hold no student.
-std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode);
+/// The map of the class `map`, as lines of 78 characters at most, `lines`
+/// of them at most (but for a heading and three runs of columns, which it
+/// always shows): a heading, a line a run of columns (their numbers, their
+/// names in the header, what their cells hold, what zhjegy does with
+/// them), the columns that do not fit counted on one line, and then the
+/// lines that hold no student, on two lines at most.
+std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode,
+                    std::size_t lines);
 
 /// The Hungarian article before the number `n` as it is read: "az" before
 /// a vowel (az 1., az 5., az 50.), "a" otherwise; capitalized when

@@ -42,6 +42,9 @@ constexpr int kZhjegyFailed = 4;   // zhjegy did not grade, or not all.
 constexpr int kUsage = 5;          // A wrong command line.
 constexpr int kReportFailed = 6;   // The report could not be written.
 
+// The lines of a console window as it opens: the end of the report fits.
+constexpr std::size_t kWindowLines = 25;
+
 // The number of students in zhjegy's summary: the sum of its five counts.
 uint64_t Graded(const std::string& summary) {
   std::istringstream lines(summary);
@@ -422,11 +425,18 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
   // The warnings in short, then what to do: the last lines that a window
   // shows, but for why no grades were made, when none were.
   // The map of the class comes first: what zhjegy counted, for a clean
-  // class too.
-  const std::string map =
-      r.students > 0 ? MapText(r.map, t, o.decode) + "\n" : std::string();
-  const std::string summary =
-      map + (warned ? Recap(r, t) : std::string()) + verdict + "\n";
+  // class too. With the recap, the verdict and the prompt to press Enter,
+  // it fills no more than a window of 25 lines.
+  const std::string end =
+      (warned ? Recap(r, t) : std::string()) + verdict + "\n";
+  const std::size_t end_lines =
+      static_cast<std::size_t>(std::count(end.begin(), end.end(), '\n'));
+  const std::size_t map_lines =
+      kWindowLines > end_lines + 3 ? kWindowLines - end_lines - 3 : 0;
+  const std::string map = r.students > 0
+                              ? MapText(r.map, t, o.decode, map_lines) + "\n"
+                              : std::string();
+  const std::string summary = map + end;
   // A file of another name, or one that is no regular file, is checked
   // and not graded: the report never ends as if all were done.
   if (!NamedT1(full)) {
