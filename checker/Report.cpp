@@ -403,7 +403,7 @@ constexpr std::size_t kLeastMapColumns = 3;
 // The widths of the map's fields: the columns' numbers, their names, what
 // their cells hold; what zhjegy does with them comes last.
 constexpr std::size_t kNumbersWidth = 6;
-constexpr std::size_t kNamesWidth = 28;
+constexpr std::size_t kNamesWidth = 27;
 constexpr std::size_t kHoldsWidth = 16;
 
 // `text` in `width` characters at most: cut, with a ~ at its end, when

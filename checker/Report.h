@@ -56,11 +56,11 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode);
 std::string Recap(const Result& r, const Texts& t);
 
 /// The map of the class `map`, as lines of 78 characters at most, `lines`
-/// of them at most (but for a heading and three runs of columns, which it
-/// always shows): a heading, a line a run of columns (their numbers, their
-/// names in the header, what their cells hold, what zhjegy does with
-/// them), the columns that do not fit counted on one line, and then the
-/// lines that hold no student, on two lines at most.
+/// of them at most (but for a heading, three lines of columns and the
+/// lines of the rows, which it always shows): a heading, a line a run of
+/// columns (their numbers, their names in the header, what their cells hold,
+/// what zhjegy does with them), the columns that do not fit counted on one
+/// line, and then the lines that hold no student, on two lines at most.
 std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode,
                     std::size_t lines);
 

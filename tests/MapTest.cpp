@@ -1,0 +1,222 @@
+#include "Map.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "Checker.h"
+#include "Report.h"
+#include "TestUtil.h"
+#include "Texts.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+using ellenor::ColumnMap;
+using ellenor::MapColumn;
+using ellenor::Use;
+using zhjegy_test::TempDir;
+using zhjegy_test::WriteFile;
+
+std::string Unchanged(const std::string& bytes) { return bytes; }
+
+// The map of the class `bytes`, in the words of `t`, in a window of room
+// enough.
+std::string MapOf(const std::string& bytes,
+                  const ellenor::Texts& t = ellenor::kEnglish,
+                  std::size_t lines = 20) {
+  TempDir dir;
+  WriteFile(dir / "t1.txt", bytes);
+  const ellenor::Result r = ellenor::Check(dir / "t1.txt");
+  return ellenor::MapText(r.map, t, Unchanged, lines);
+}
+
+// `n` rows of a Neptun code and the cells `cells` after it, cut at tabs.
+std::string Rows(int n, const std::string& cells) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    s += "ABC" + std::to_string(100 + i) + "\t" + cells + "\r\n";
+  }
+  return s;
+}
+
+struct MapCase {
+  const char* name;
+  std::string bytes;
+  std::string map;
+};
+
+// The map shows every column as zhjegy reads it on most lines, with the
+// name the header gives it, and the rows that hold no student.
+TEST(MapTest, ShowsEachColumnAsZhjegyReadsIt) {
+  const MapCase cases[] = {
+      {"no header: the code, and the points folded into one run",
+       "ABC123 10 5\nDEF456 3 4\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC123\"         the code\n"
+       "  2-3    3-10             counted as points\n"},
+      {"a name column stops the points; what stands after it is named too",
+       "Neptun\tN\xc3\xa9v\tZH1\tZH2\t\xc3\x96sszesen\n" +
+           Rows(3, "Kiss Anna\t5\t7\t12"),
+       "How zhjegy reads the columns (names from line 1):\n"
+       "  1      Neptun                      \"ABC100\"         the code\n"
+       "  2      N\xc3\xa9v                         \"Kiss Anna\"      "
+       "stops the points\n"
+       "  3-5    ZH1 ... \xc3\x96sszesen            5-12             "
+       "not read\n"
+       "Lines of no student: 1 (header)\n"},
+      {"a title, the header, a row of maxima, the header again",
+       "Matematika ZH\n"
+       "K\xc3\xb3"
+       "d\tF1\tF2\n"
+       "Max\t10\t10\n" +
+           Rows(3, "4\t-2") +
+           "K\xc3\xb3"
+           "d\tF1\tF2\n" +
+           Rows(1, "9\t9"),
+       "How zhjegy reads the columns (names from line 2):\n"
+       "  1      K\xc3\xb3"
+       "d                         \"ABC100\"         "
+       "the code\n"
+       "  2-3    F1 ... F2                   -2..9            "
+       "counted as points\n"
+       "Lines of no student: 1 (title); 2 (header); 7 (header again); 3 "
+       "(sums or\n"
+       "  maxima)\n"},
+      {"a header of the tasks' numbers",
+       "K\xc3\xb3"
+       "d 1 2 3\nABC123 5 6 7\nDEF456 1 2 3\n",
+       "How zhjegy reads the columns (names from line 1):\n"
+       "  1      K\xc3\xb3"
+       "d                         \"ABC123\"         "
+       "the code\n"
+       "  2-4    1 ... 3                     1-7              "
+       "counted as points\n"
+       "Lines of no student: 1 (header)\n"},
+      {"a column too large for points is shown apart from the points",
+       Rows(4, "5\t7\t1760688123"),
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC100\"         the code\n"
+       "  2-3    5-7              counted as points\n"
+       "  4      1760688123       counted: too large\n"},
+      {"a column of a few rows is left out",
+       Rows(4, "5\t7") + "ABC200\t5\t7\tx\r\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC100\"         the code\n"
+       "  2-3    5-7              counted as points\n"},
+      {"no line with points that zhjegy counts", "ABC;1;2\nDEF;3;4\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC;1;2\"        the code\n"},
+  };
+  for (const MapCase& c : cases) {
+    EXPECT_EQ(MapOf(c.bytes), c.map) << c.name;
+  }
+}
+
+TEST(MapTest, SpeaksHungarian) {
+  EXPECT_EQ(
+      MapOf("Neptun\tN\xc3\xa9v\tZH1\tZH2\n" + Rows(3, "Kiss Anna\t5\t7") +
+                "\xc3\x96sszesen\t\t15\t21\n",
+            ellenor::kHungarian),
+      "\xc3\x8dgy olvassa a zhjegy az oszlopokat (nev\xc3\xbck az 1. "
+      "sorb\xc3\xb3l):\n"
+      "  1      Neptun                      \xe2\x80\x9e"
+      "ABC100"
+      "\xe2\x80\x9d         a k\xc3\xb3"
+      "d\n"
+      "  2      N\xc3\xa9v                         \xe2\x80\x9eKiss "
+      "Anna\xe2\x80\x9d      itt v\xc3\xa9get \xc3\xa9rnek a pontok\n"
+      "  3-4    ZH1 ... ZH2                 5-7              "
+      "nem olvassa be\n"
+      "Nem di\xc3\xa1kot tartalmaz\xc3\xb3 sorok: 1 (fejl\xc3\xa9"
+      "c); 5 "
+      "(\xc3\xb6sszegek vagy maximumok)\n");
+}
+
+// However many columns a class has, the map keeps to the lines it is
+// given, and no line is wider than 78 characters: long names are cut.
+TEST(MapTest, KeepsToItsLinesAndTheWindowsWidth) {
+  std::string header =
+      "Felhaszn\xc3\xa1l\xc3\xb3n\xc3\xa9v nagyon hossz\xc3\xba "
+      "oszlopn\xc3\xa9vvel\tN\xc3\xa9v";
+  std::string row =
+      "Egy nagyon hossz\xc3\xba n\xc3\xa9v, amely nem f\xc3\xa9r el";
+  for (int i = 0; i < 30; ++i) {
+    header += "\tFeladat " + std::to_string(i + 1) +
+              " (a csoport k\xc3\xb6z\xc3\xb6s "
+              "neve)";
+    // Points and words by turns: no two columns fold.
+    row += i % 2 == 0 ? "\t5" : "\tx";
+  }
+  const std::string bytes = header + "\n" + Rows(4, row);
+  for (const std::size_t lines : {0u, 4u, 6u, 10u, 40u}) {
+    for (const ellenor::Texts* t : {&ellenor::kEnglish, &ellenor::kHungarian}) {
+      const std::string map = MapOf(bytes, *t, lines);
+      std::size_t n = 0, width = 0, widest = 0;
+      for (std::size_t i = 0; i < map.size(); ++i) {
+        if (map[i] == '\n') {
+          ++n;
+          widest = std::max(widest, width);
+          width = 0;
+        } else if ((static_cast<unsigned char>(map[i]) & 0xc0) != 0x80) {
+          ++width;
+        }
+      }
+      // A heading, three lines of columns and the line of the header at
+      // least; the 32 columns and those two lines at most.
+      EXPECT_EQ(n, std::min<std::size_t>(std::max<std::size_t>(lines, 5), 34))
+          << map;
+      EXPECT_LE(widest, 78u) << map;
+    }
+  }
+  EXPECT_EQ(MapOf(bytes, ellenor::kEnglish, 5),
+            "How zhjegy reads the columns (names from line 1):\n"
+            "  1      Felhaszn\xc3\xa1l\xc3\xb3n\xc3\xa9v nagyon hoss~ "
+            "\"ABC100\"         the code\n"
+            "  2      N\xc3\xa9v                         \"Egy nagyon ho~\" "
+            "stops the points\n"
+            "  ... and 30 more columns, up to column 32\n"
+            "Lines of no student: 1 (header)\n");
+}
+
+// Runs of alike columns fold into one, with the names of their ends and
+// the range of all their numbers; the code and a column too large for
+// points stand alone.
+TEST(MapTest, FoldsRunsOfAlikeColumns) {
+  const auto column = [](std::size_t at, Use use, bool numbers, int least,
+                         int most) {
+    MapColumn c;
+    c.first = c.last = at;
+    c.first_name = c.last_name = "C" + std::to_string(at);
+    c.use = use;
+    c.numbers = numbers;
+    c.least = least;
+    c.most = most;
+    return c;
+  };
+  std::vector<MapColumn> columns = {
+      column(1, Use::kCode, false, 0, 0),
+      column(2, Use::kCode, false, 0, 0),
+      column(3, Use::kCounted, true, 0, 5),
+      column(4, Use::kCounted, true, -2, 3),
+      column(6, Use::kCounted, true, 0, 9),
+      column(7, Use::kCounted, false, 0, 0),
+      column(8, Use::kIgnored, false, 0, 0),
+      column(9, Use::kIgnored, false, 0, 0),
+  };
+  columns.push_back(column(10, Use::kIgnored, false, 0, 0));
+  columns.back().outsized = true;
+  const std::vector<MapColumn> runs = ellenor::Folded(columns);
+  std::vector<std::string> shown;
+  for (const MapColumn& r : runs) {
+    shown.push_back(std::to_string(r.first) + "-" + std::to_string(r.last) +
+                    " " + r.first_name + ".." + r.last_name + " " +
+                    std::to_string(r.least) + ".." + std::to_string(r.most));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "1-1 C1..C1 0..0", "2-2 C2..C2 0..0", "3-4 C3..C4 -2..5",
+                       "6-6 C6..C6 0..9", "7-7 C7..C7 0..0", "8-9 C8..C9 0..0",
+                       "10-10 C10..C10 0..0"}));
+}
+
+}  // namespace
