@@ -142,6 +142,21 @@ std::vector<std::string> CellsOf(const Row& r, std::vector<Cell>& cells) {
   return out;
 }
 
+// True when `cell` is written as a number is, whole or not: a sign or a
+// digit first, and no letter (4, -2, 7,5, 60%, 10+5, 2025.10.05), where a
+// header's title holds one (1. feladat).
+bool IsNumberLike(const std::string& cell) {
+  const std::size_t i = !cell.empty() && IsSign(cell[0]) ? 1 : 0;
+  if (i >= cell.size() || !IsDigit(cell[i])) return false;
+  for (const char c : cell) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Letters of ASCII in lower case: a header typed again may differ in case.
 std::string LowerAscii(std::string s) {
   for (char& c : s) {
@@ -150,12 +165,12 @@ std::string LowerAscii(std::string s) {
   return s;
 }
 
-// Finds the header of the class among `rows` into `roles`: the last row
-// of two words or more, more words than numbers, above the first row that
-// holds half as many numbers as most rows do (a student's); the rows of
-// words above it are titles. A header of task numbers after its words
-// (Kód 1 2 3, Kód Név 1 2 3) is one too. Further down, a row with the same
-// cells is the header again.
+// Finds the header of the class among `rows` into `roles`: a row of two
+// words or more, more words than numbers, above the first row that holds
+// half as many numbers as most rows do (a student's), with as many cells
+// as most rows, or nearly; the rows above it are titles. A header of task
+// numbers after its words (Kód 1 2 3, Kód Név 1 2 3) is one too. Further down,
+// a row with the same cells is the header again.
 void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   std::vector<Cell> cells;
   // How many numbers and words each row holds, and how many cells.
@@ -171,13 +186,12 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   std::vector<uint64_t> by_numbers(kColumns + 1, 0);
   std::vector<uint64_t> by_cells(kColumns + 1, 0);
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    if (rows[k].unread) continue;
     const std::vector<std::string> texts = CellsOf(rows[k], cells);
     Counts& n = counts[k];
     for (const std::string& cell : texts) {
       if (cell.empty()) continue;
       ++n.cells;
-      if (IsInteger(cell)) {
+      if (IsNumberLike(cell)) {
         ++n.numbers;
         n.task_numbers = (n.numbers == 1 || n.task_numbers) && n.words > 0 &&
                          cell == std::to_string(n.numbers);
@@ -210,12 +224,21 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
       break;
     }
   }
+  // Of the rows that may be the header, the one whose count of cells is
+  // nearest to most rows', the later of two as near: a title, or a row
+  // whose points a copy ran together, holds others.
   std::size_t header = rows.size();
+  std::size_t off = 0;
   for (std::size_t k = 0; k < first_student; ++k) {
     const Counts& n = counts[k];
     if (rows[k].unread || n.cells == 0) continue;
     if ((n.words >= 2 && n.words > n.numbers) || n.task_numbers) {
-      header = k;
+      const std::size_t d =
+          n.cells > usual_cells ? n.cells - usual_cells : usual_cells - n.cells;
+      if (header == rows.size() || d <= off) {
+        header = k;
+        off = d;
+      }
     }
   }
   if (header == rows.size()) return;
@@ -231,6 +254,9 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   const bool tabs = rows[header].s.Szoveg.find('\t') != std::string::npos;
   if (tabs || names.size() == usual_cells) {
     roles.header = names;
+    // A byte-order mark before the first line is no part of its name.
+    std::string& first = roles.header[0];
+    if (first.compare(0, kBom.size(), kBom) == 0) first.erase(0, kBom.size());
     if (roles.header.size() > kColumns) roles.header.resize(kColumns);
   }
   std::vector<std::string> folded;

@@ -408,3 +408,60 @@ TEST(CheckerPropertyTest, SameSeedGivesTheSameFilesEverywhere) {
 }
 
 }  // namespace
+
+// A class with a row of column titles, its cells cut at tabs, is shown in
+// the map under its header: the header's line, and every run of columns
+// under the names of its first and last columns, each a column of the
+// header.
+TEST(CheckerPropertyTest, MapNamesEveryColumnByItsHeader) {
+  const uint64_t seed = FromEnvironment("ZHJEGY_GEN_SEED", kDefaultSeed);
+  const uint64_t count = FromEnvironment("ZHJEGY_GEN_COUNT", kDefaultCount);
+  const std::vector<bool> allowed = AllowedKinds();
+  TempDir dir;
+  const fs::path file = dir / "t1.txt";
+  uint64_t failures = 0, mapped = 0;
+  constexpr uint64_t kShownFailures = 3;
+  // One file in fifty has such a header: ten times as many are drawn, and
+  // only those are checked.
+  for (uint64_t i = 0; i < count * 10; ++i) {
+    ExportGenerator gen(seed + i);
+    const Export e = gen.Draw(allowed);
+    if (LeftOut(e) || e.refused || e.header.empty() || e.separator != "\t") {
+      continue;
+    }
+    // A file whose lines run together has no rows to map.
+    bool one_line = false;
+    for (const zhjegy_test::Injection& in : e.injections) {
+      one_line = one_line || in.kind == zhjegy_test::Kind::kCrLineEnds ||
+                 in.kind == zhjegy_test::Kind::kUtf16WithoutMark;
+    }
+    if (one_line) continue;
+    WriteFile(file, e.bytes);
+    const ellenor::Result r = ellenor::Check(file);
+    ++mapped;
+    std::string failure;
+    if (r.map.header_line != e.header_line) {
+      failure = "the map's header is line " +
+                std::to_string(r.map.header_line) + ", not " +
+                std::to_string(e.header_line);
+    }
+    for (const ellenor::MapColumn& c : r.map.columns) {
+      if (!failure.empty()) break;
+      const auto name = [&e](std::size_t column) {
+        return column <= e.header.size() ? e.header[column - 1] : std::string();
+      };
+      if (c.first_name != name(c.first) || c.last_name != name(c.last)) {
+        failure = "columns " + std::to_string(c.first) + "-" +
+                  std::to_string(c.last) + " are named \"" + c.first_name +
+                  "\" and \"" + c.last_name + "\" in the map";
+      }
+    }
+    if (failure.empty()) continue;
+    if (++failures <= kShownFailures) {
+      ADD_FAILURE() << failure << "\n" << Described(e, seed + i, {}, r);
+    }
+  }
+  EXPECT_EQ(failures, 0u);
+  // The property must have been put to the test.
+  EXPECT_GT(mapped, count / 10);
+}

@@ -1341,7 +1341,16 @@ Export Builder::Serialize() {
   }
   for (const Pending& p : pending_) {
     e.injections.push_back({p.kind, line_of_id(p.row_id), p.bites});
+    if (p.kind != Kind::kHeaderRow) continue;
+    e.header_line = line_of_id(p.row_id);
+    for (const Row& r : rows_) {
+      if (r.id != p.row_id) continue;
+      for (const std::string& cell : r.cells) {
+        e.header.push_back(Encode(cell, enc_));
+      }
+    }
   }
+  e.separator = sep_;
   return e;
 }
 

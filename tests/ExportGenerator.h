@@ -151,6 +151,11 @@ struct Export {
   bool refused = false;
   std::vector<MeantLine> lines;  ///< Line 1 first; every line of the file.
   std::vector<Injection> injections;
+  /// The row of column titles (Kind::kHeaderRow), its cells as the file
+  /// holds their bytes, and its line; empty and 0 when there is none.
+  std::vector<std::string> header;
+  uint64_t header_line = 0;
+  std::string separator;  ///< Between the cells: a tab, `;`, `,` or blanks.
 };
 
 /// Makes class files from a seed: the same seed gives the same files with
