@@ -296,7 +296,11 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
     const std::size_t stop_cell =
         r.s.Maradek < text.size() ? CellAt(cells, r.s.Maradek) : cells.size();
     for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
-      const std::string cell = CellText(text, cells[i]);
+      std::string cell = CellText(text, cells[i]);
+      // A byte-order mark before the first line is no part of its cell.
+      if (i == 0 && cell.compare(0, kBom.size(), kBom) == 0) {
+        cell.erase(0, kBom.size());
+      }
       if (cell.empty()) continue;
       ColumnTally& t = tally[i];
       ++t.present;

@@ -12,19 +12,41 @@ namespace ellenor {
 
 namespace {
 
-// True when `b` may join the run that ends with `a`.
-bool Alike(const MapColumn& a, const MapColumn& b) {
+// The largest size of a column's numbers, 1 at least.
+int64_t Reach(const MapColumn& c) {
+  return std::max<int64_t>({c.most, -c.least, 1});
+}
+
+// True when the numbers of `a` and `b` are of one kind: neither reaches
+// twice as far as the other (a total beside its tasks does), and not the
+// one a column of grades, 1 to 5, beside points of 0.
+bool AlikeNumbers(const MapColumn& a, const MapColumn& b) {
+  const int64_t x = Reach(a), y = Reach(b);
+  if (x > 2 * y || y > 2 * x) return false;
+  const auto grades = [](const MapColumn& c) {
+    return c.least >= 1 && c.most <= 5;
+  };
+  return grades(a) == grades(b) || (a.least > 0 && b.least > 0);
+}
+
+// True when `b` may join the run that ends with `a`, whose first column
+// is `first`.
+bool Alike(const MapColumn& first, const MapColumn& a, const MapColumn& b) {
   return a.last + 1 == b.first && a.use == b.use && a.use != Use::kCode &&
-         a.numbers == b.numbers && !a.outsized && !b.outsized;
+         a.numbers == b.numbers && !a.outsized && !b.outsized &&
+         (!b.numbers || AlikeNumbers(first, b));
 }
 
 }  // namespace
 
 std::vector<MapColumn> Folded(const std::vector<MapColumn>& columns) {
   std::vector<MapColumn> out;
+  // The first column of the run at hand, as it was before the run grew.
+  MapColumn first;
   for (const MapColumn& c : columns) {
-    if (out.empty() || !Alike(out.back(), c)) {
+    if (out.empty() || !Alike(first, out.back(), c)) {
       out.push_back(c);
+      first = c;
       continue;
     }
     MapColumn& run = out.back();

@@ -176,7 +176,8 @@ TEST(CheckerEndToEndTest, CleanClassInTheCurrentFolderGradesWithStatus0) {
                        "\n"
                        "How zhjegy reads the columns:\n"
                        "  1      \"ABC123\"         the code\n"
-                       "  2-4    5-20             counted as points\n"
+                       "  2-3    5-20             counted as points\n"
+                       "  4      8-9              counted as points\n"
                        "\n"
                        "No warnings: every line is a student, with a code "
                        "and whole points.\n");
@@ -484,7 +485,8 @@ TEST(CheckerEndToEndTest, ZhjegyThatFillsStandardErrorIsReportedAsAnyOther) {
       "\n"
       "How zhjegy reads the columns:\n"
       "  1      \"ABC123\"         the code\n"
-      "  2-4    5-20             counted as points\n"
+      "  2-3    5-20             counted as points\n"
+      "  4      8-9              counted as points\n"
       "\n"
       "No warnings: every line is a student, with a code and whole points.\n";
   EXPECT_EQ(EndOf(WithoutCr(r.out), end), end);

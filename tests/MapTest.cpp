@@ -55,15 +55,16 @@ TEST(MapTest, ShowsEachColumnAsZhjegyReadsIt) {
        "How zhjegy reads the columns:\n"
        "  1      \"ABC123\"         the code\n"
        "  2-3    3-10             counted as points\n"},
-      {"a name column stops the points; what stands after it is named too",
+      {"a name column stops the points; what stands after it is named too, the "
+       "total apart from the tasks",
        "Neptun\tN\xc3\xa9v\tZH1\tZH2\t\xc3\x96sszesen\n" +
            Rows(3, "Kiss Anna\t5\t7\t12"),
        "How zhjegy reads the columns (names from line 1):\n"
        "  1      Neptun                      \"ABC100\"         the code\n"
        "  2      N\xc3\xa9v                         \"Kiss Anna\"      "
        "stops the points\n"
-       "  3-5    ZH1 ... \xc3\x96sszesen            5-12             "
-       "not read\n"
+       "  3-4    ZH1 ... ZH2                 5-7              not read\n"
+       "  5      \xc3\x96sszesen                    12               not read\n"
        "Lines of no student: 1 (header)\n"},
       {"a title, the header, a row of maxima, the header again",
        "Matematika ZH\n"
