@@ -55,6 +55,11 @@ std::string CleanReport(const std::wstring& file, const std::wstring& folder) {
          "\n"
          "zhjegy's status: 0, it ran to the end.\n"
          "\n"
+         "How zhjegy reads the columns:\n"
+         "  1      \"ABC123\"         the code\n"
+         "  2-3    5-20             counted as points\n"
+         "  4      8-9              counted as points\n"
+         "\n"
          "No warnings: every line is a student, with a code and whole "
          "points.\n";
 }
