@@ -217,7 +217,23 @@ TEST(CheckerFaultTest, IgnoredSigchldStillGivesZhjegysStatus) {
 
 // A report that cannot be written ends with status 6; zhjegy still
 // grades, into Eredmeny.txt and nowhere else.
+//
+// A descriptor closed before the checker starts is the lowest free one, and
+// a library preloaded into it (LD_PRELOAD: faketime, as reprotest's time
+// variation uses it) may open a file before main() and take it: the checker
+// would then find standard output open, on that file. So the checker runs
+// with no preloaded library, and a program started as it is must find its
+// standard output closed, or the case cannot be made here.
 TEST(CheckerFaultTest, UnwrittenReportEndsWithStatus6) {
+  const std::string unpreloaded = "unset LD_PRELOAD; ";
+  const TempDir probe_dir;
+  const RunResult probe = RunShell(
+      probe_dir.path(),
+      unpreloaded + "exec /bin/sh -c '[ -e /proc/self/fd/1 ] && exit 7' >&-");
+  if (probe.status == 7) {
+    GTEST_SKIP() << "a program started with its standard output closed "
+                    "finds it open (/etc/ld.so.preload?)";
+  }
   const std::pair<const char*, int> cases[] = {
       {"exec \"$C\" >&-", kReportFailed},
       {"exec \"$C\" <&- >&-", kReportFailed},
@@ -227,7 +243,7 @@ TEST(CheckerFaultTest, UnwrittenReportEndsWithStatus6) {
   for (const auto& [script, status] : cases) {
     TempDir dir;
     WriteFile(dir / "t1.txt", "A 50\nB 20\n");
-    RunResult r = RunShell(dir.path(), script);
+    RunResult r = RunShell(dir.path(), unpreloaded + script);
     EXPECT_EQ(r.status, status) << script;
     EXPECT_EQ(ReadFile(dir / "Eredmeny.txt"), Lines({"A\t5", "B\t2"}))
         << script;
