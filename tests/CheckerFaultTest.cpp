@@ -1099,7 +1099,10 @@ TEST(CheckerFaultTest, ZhjegyInheritsNoOtherDescriptor) {
       ">>inherited.txt; fi; done\nexec '" +
           zhjegy + "'");
   WriteFile(dir / "t1.txt", "A 50\n");
+  // A preloaded library (faketime's, say) would open a descriptor of its
+  // own in the stand-in: the checker runs without it.
   RunResult r = RunShell(dir.path(),
+                         "unset LD_PRELOAD; "
                          "exec 3<t1.txt 4>extra.txt 9<t1.txt; "
                          "exec '" +
                              checker.string() + "'");
