@@ -199,6 +199,21 @@ std::string WrappedAtFolders(const std::string& text) {
   return out;
 }
 
+std::string Refitted(const std::string& text) {
+  bool fits = true;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    fits = fits && Columns(text.substr(from, end - from)) <= kWidth;
+    from = end + 1;
+  }
+  if (fits) return text;
+  std::string line = text;
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return WrappedAtBlanks(line, 0);
+}
+
 std::string Fill(
     const std::string& pattern,
     const std::vector<std::pair<std::string, std::string>>& fields) {

@@ -35,6 +35,12 @@ std::string Visible(const std::string& bytes, Decoder decode);
 /// no such place is left as it is.
 std::string WrappedAtFolders(const std::string& text);
 
+/// `text` as it is when no line of it is longer than 78 characters;
+/// otherwise its lines joined into one paragraph and broken again at
+/// blanks, to fit (a word longer than a line is left whole). A long file
+/// name filled into a sentence makes its lines too long.
+std::string Refitted(const std::string& text);
+
 /// The lines of `lines`, a range of three or more as first-last:
 /// "2, 5, 9, 14-17".
 std::string LineList(const std::vector<LineRange>& lines);

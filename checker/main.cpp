@@ -420,7 +420,7 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
   if (no_students) o.screen.Write(std::string(t.no_students) + "\n\n");
   const bool warned = !r.findings.empty() || no_students;
   const std::string verdict =
-      warned ? Fill(t.warned, {{"file", o.Shown(full.filename())}})
+      warned ? Refitted(Fill(t.warned, {{"file", o.Shown(full.filename())}}))
              : std::string(t.clean);
   // The warnings in short, then what to do: the last lines that a window
   // shows, but for why no grades were made, when none were.
@@ -449,7 +449,8 @@ int CheckAndGrade(const fs::path& file, const fs::path& self, const Out& o) {
                        : ending == ".tsv" ? t.tsv_name
                                           : nullptr;
     if (hint != nullptr) {
-      why += "\n" + Fill(hint, {{"file", o.Shown(full.filename())}}) + "\n";
+      why += "\n" + Refitted(Fill(hint, {{"file", o.Shown(full.filename())}})) +
+             "\n";
     }
     o.screen.Write(summary + why + OldResults(folder, o));
     return kZhjegyFailed;

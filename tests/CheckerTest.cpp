@@ -1855,3 +1855,19 @@ TEST(CheckerTest, RowsAfterTheEndAreNeverShownAsGraded) {
 }
 
 }  // namespace
+
+// A sentence that a long file name makes too wide is broken again at its
+// blanks; one that fits keeps its own breaks.
+TEST(CheckerTest, SentenceWithALongNameIsRefitted) {
+  const std::string fits = "Save t1.txt\nfrom the workbook.";
+  EXPECT_EQ(ellenor::Refitted(fits), fits);
+  const std::string name(70, 'n');
+  EXPECT_EQ(ellenor::Refitted("Save " + name + "\nfrom, save " + name +
+                              " from it again."),
+            "Save " + name + "\nfrom, save\n" + name + " from it\nagain.");
+  // A line of exactly 78 characters fits; one of 79 does not.
+  const std::string line78 = std::string(77, 'x') + ".";
+  EXPECT_EQ(ellenor::Refitted(line78 + "\nEnd."), line78 + "\nEnd.");
+  EXPECT_EQ(ellenor::Refitted("a " + line78 + "\nEnd."),
+            "a\n" + line78 + "\nEnd.");
+}
