@@ -594,6 +594,26 @@ TEST(CheckerEndToEndTest, ExportNameIsToldWhatToRenameItTo) {
       "be a Fájlkezelő Nézet menüjében a Fájlnévkiterjesztések "
       "lehetőséget:\n"
       "amíg a kiterjesztés rejtve van, a .tsv megmarad.\n";
+  // A long name makes the lines too long: the sentence is broken again.
+  const std::string tsv_long_en =
+      "The name of this file ends in .tsv: {}. Google Sheets\n"
+      "names its download after the spreadsheet and the sheet (such as "
+      "\"Sheet1 -\n"
+      "Munkalap1.tsv\"), but zhjegy reads only a file named exactly t1.txt. "
+      "Rename\n"
+      "this file to t1.txt. Turn on View, File name extensions in Explorer "
+      "before you\n"
+      "rename it: while the extension is hidden, the .tsv stays.\n";
+  const std::string tsv_long_hu =
+      "A fájl neve .tsv végű: {}. A Google Táblázatok a letöltött\n"
+      "fájlt a táblázatról és a munkalapról nevezi el (például „Sheet1 -\n"
+      "Munkalap1.tsv”), a zhjegy viszont csak a pontosan t1.txt nevű fájlt "
+      "olvassa.\n"
+      "Nevezze át ezt a fájlt t1.txt-re. Átnevezés előtt kapcsolja be a "
+      "Fájlkezelő\n"
+      "Nézet menüjében a Fájlnévkiterjesztések lehetőséget: amíg a "
+      "kiterjesztés\n"
+      "rejtve van, a .tsv megmarad.\n";
   const std::string not_t1_en =
       "zhjegy reads only a file named t1.txt: this file was checked, and no\n"
       "grades were made. To grade it, save it as t1.txt and check that "
@@ -611,7 +631,7 @@ TEST(CheckerEndToEndTest, ExportNameIsToldWhatToRenameItTo) {
       {"t1.csv", &csv_en, &csv_hu},
       {"t1.txt.csv", &csv_en, &csv_hu},
       {"T1.CSV", &csv_en, &csv_hu},
-      {"Sheet1 - Munkalap1.tsv", &tsv_en, &tsv_hu},
+      {"Sheet1 - Munkalap1.tsv", &tsv_long_en, &tsv_long_hu},
       {"t1.Tsv", &tsv_en, &tsv_hu},
   };
   for (const auto& c : cases) {
