@@ -307,6 +307,9 @@ Result CheckFile(const fs::path& file) {
   for (const std::size_t i : k.roles.outsized_columns) {
     r.outsized_columns.push_back(i + 1);
   }
+  for (const std::size_t i : k.roles.text_before_points) {
+    r.name_columns.push_back(i + 1);
+  }
   r.findings = c.Take();
   r.map = MapOf(k.roles);
   // The rows of sums or maxima, and a header of task numbers, as the

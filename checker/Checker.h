@@ -181,6 +181,9 @@ struct Result {
   /// from 1 (the code's), in order: what the mend of kOutsizedColumn
   /// deletes.
   std::vector<std::size_t> outsized_columns;
+  /// The columns of text between the code and the points, by their
+  /// numbers from 1, in order: what the mend of kNameColumn deletes.
+  std::vector<std::size_t> name_columns;
   /// The class as zhjegy will count it: its columns and the rows that hold
   /// no student.
   ColumnMap map;

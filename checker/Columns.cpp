@@ -511,6 +511,12 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   }
   FindHeader(rows, roles);
   TallyForMap(rows, roles);
+  // The text columns after the code, up to the first column of numbers.
+  for (std::size_t i = 1; i < kColumns && roles.code_column == 0; ++i) {
+    if (tally[i].present == 0) continue;
+    if (most(tally[i].integers, tally[i].present)) break;
+    if (roles.text[i]) roles.text_before_points.push_back(i);
+  }
   for (std::size_t n = 7; n < digits.size(); ++n) {
     if (most(digits[n], code_count)) roles.id_digits = n;
   }

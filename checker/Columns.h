@@ -83,6 +83,10 @@ struct Roles {
   /// any line, is none of a task's (a row moved by a cell puts it in
   /// another column); 0 when there are none.
   int64_t outsized_least = 0;
+  /// The columns of text between the code and the first column of points
+  /// (by cell, from 0, in order): names, e-mail addresses, groups, which
+  /// stop the points. Empty when the codes stand in a later column.
+  std::vector<std::size_t> text_before_points;
   /// The row of column titles above the rows of data, by its line; 0 when
   /// the class has none.
   uint64_t header_line = 0;

@@ -63,6 +63,7 @@ std::vector<MapColumn> Folded(const std::vector<MapColumn>& columns) {
 ColumnMap MapOf(const Roles& roles) {
   ColumnMap map;
   map.header_line = roles.header_line;
+  map.names = roles.header;
   std::vector<MapColumn> columns;
   for (std::size_t i = 0; i < roles.shown.size(); ++i) {
     const ColumnTally& t = roles.shown[i];

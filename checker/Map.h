@@ -56,6 +56,9 @@ struct MapRows {
 struct ColumnMap {
   /// The line of the header that names the columns; 0 when there is none.
   uint64_t header_line = 0;
+  /// The name of each column in it, as bytes of the file, from the first;
+  /// empty when its cells do not stand above the columns.
+  std::vector<std::string> names;
   std::vector<MapColumn> columns;
   std::vector<MapRows> rows;  ///< By kind, in RowKind order; none empty.
 };

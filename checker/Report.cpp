@@ -305,20 +305,31 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
                {{"line", std::to_string(r.facts.ctrl_z_line)},
                 {"Az", ReadWithVowel(r.facts.ctrl_z_line) ? "Az" : "A"}});
     }
-    // The columns that its mend deletes, as the spreadsheet names them too.
+    // The columns that its mend deletes, as the spreadsheet names them too,
+    // and the header.
+    const bool names_columns =
+        f.trap == Trap::kNameColumn && !r.name_columns.empty();
+    const std::vector<std::size_t>& deleted =
+        names_columns ? r.name_columns : r.outsized_columns;
     std::string columns;
-    for (std::size_t i = 0; i < r.outsized_columns.size(); ++i) {
-      const std::size_t column = r.outsized_columns[i];
+    for (std::size_t i = 0; i < deleted.size(); ++i) {
+      const std::size_t column = deleted[i];
       if (i > 0) columns += t.column_and;
-      columns += Fill(t.column_item,
+      const std::string name = column <= r.map.names.size()
+                                   ? Visible(r.map.names[column - 1], decode)
+                                   : std::string();
+      columns += Fill(name.empty() ? t.column_item : t.column_item_named,
                       {{"column", std::to_string(column)},
                        {"letter", ColumnLetters(column)},
-                       {"az_column", ReadWithVowel(column) ? "az" : "a"}});
+                       {"az_column", ReadWithVowel(column) ? "az" : "a"},
+                       {"name", name}});
     }
-    std::string mend = Fill(MendOf(t, f.trap, r.facts.tool),
-                            {{"place", place}, {"columns", columns}});
+    std::string mend = Fill(
+        names_columns ? t.name_columns_mend : MendOf(t, f.trap, r.facts.tool),
+        {{"place", place}, {"columns", columns}});
     // A list of many columns is broken at blanks.
     if (f.trap == Trap::kOutsizedColumn) mend = WrappedAtBlanks(mend, 0);
+    if (names_columns) mend = Refitted(mend);
     while (!mend.empty() && mend.back() == '\n') mend.pop_back();
     out += std::string(tt.cause) + "\n" + mend + "\n";
     // A part that could not be read has no line to show.

@@ -510,6 +510,9 @@ const Texts kEnglish = {
     "Press Enter to close this window.",
     "column {column} ({letter})",
     " and ",
+    "column {column} ({letter}, {name})",
+    "Delete {columns} before saving t1.txt; or move a column that you need\n"
+    "after the last point: zhjegy ignores what follows the points.",
     "How zhjegy reads the columns:",
     "How zhjegy reads the columns (names from line {line}):",
     {"the code", "counted as points", "stops the points", "not read"},
@@ -1057,6 +1060,10 @@ const Texts kHungarian = {
     "Az ablak bezárásához nyomja meg az Entert.",
     "{az_column} {column}. oszlopot ({letter})",
     " és ",
+    "{az_column} {column}. oszlopot ({letter}, {name})",
+    "A t1.txt mentése előtt törölje {columns}; vagy ha egy oszlopra szüksége\n"
+    "van, tegye az utolsó pont mögé: ami a pontok után áll, azzal a zhjegy\n"
+    "nem foglalkozik.",
     "Így olvassa a zhjegy az oszlopokat:",
     "Így olvassa a zhjegy az oszlopokat (nevük {az} {line}. sorból):",
     {"a kód", "pontként számolja", "itt véget érnek a pontok",

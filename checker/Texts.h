@@ -157,6 +157,10 @@ struct Texts {
   /// {column} {letter}; in Hungarian, {az_column}.
   const char* column_item;
   const char* column_and;  ///< Between two of them.
+  /// A column as column_item has it, with its {name} in the header.
+  const char* column_item_named;
+  /// The mend of kNameColumn that names the {columns} to delete.
+  const char* name_columns_mend;
   // The map of the class: how zhjegy reads its columns.
   const char* map_heading;        ///< A class without a header.
   const char* map_heading_named;  ///< {line} {az}: the header's line.

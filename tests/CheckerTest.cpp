@@ -1063,9 +1063,19 @@ TEST(CheckerTest, EachTrapGivesItsOwnMend) {
   const std::pair<std::string, std::vector<const char*>> cases[] = {
       {"ABC123\tKiss Anna\t10\t20\n",
        {"WARNING: a name or other text column after the code (1 line)\n",
-        "Delete that column, or move it after the last point: zhjegy\n"
-        "ignores what follows the points.\n",
+        "Delete column 2 (B) before saving t1.txt; or move a column that you "
+        "need\n"
+        "after the last point: zhjegy ignores what follows the points.\n",
         "    Stops at \"Kiss\"; not counted: \"Kiss Anna 10 20\".\n"}},
+      // Every text column before the points, by its name in the header.
+      {"Neptun\tVezet\xc3\xa9kn\xc3\xa9v\tKeresztn\xc3\xa9v\tE-mail\tZH1\tZH2\n"
+       "ABC123\tKiss\tAnna\tkiss@x.hu\t5\t7\n"
+       "DEF456\tNagy\tB\xc3\xa9la\tnagy@x.hu\t6\t8\n",
+       {"Delete column 2 (B, Vezet\xc3\xa9kn\xc3\xa9v) and column 3 (C, "
+        "Keresztn\xc3\xa9v) and column 4 (D,\n"
+        "E-mail) before saving t1.txt; or move a column that you need after "
+        "the last\n"
+        "point: zhjegy ignores what follows the points.\n"}},
       {"A 7,5 2\n",
        {"zhjegy cannot count half points, so it cannot grade this test as\n"
         "meant. Grade it without zhjegy; or decide each such point yourself\n"
@@ -1237,6 +1247,7 @@ TEST(CheckerTest, EveryTextFitsTheWindow) {
       &T::ungraded,
       &T::txt_txt_beside,
       &T::csv_name,
+      &T::name_columns_mend,
       &T::tsv_name,
       &T::no_students,
       &T::map_heading,
