@@ -167,8 +167,9 @@ std::string LowerAscii(std::string s) {
 
 // Finds the header of the class among `rows` into `roles`: a row of two
 // words or more, more words than numbers, above the first row that holds
-// half as many numbers as most rows do (a student's), with as many cells
-// as most rows, or nearly; the rows above it are titles. A header of task
+// half as many numbers as most rows do and no more words (a student's),
+// with the most words in the columns of numbers; the rows above it are
+// titles. A header of task
 // numbers after its words (Kód 1 2 3, Kód Név 1 2 3) is one too. Further down,
 // a row with the same cells is the header again.
 void FindHeader(const std::vector<Row>& rows, Roles& roles) {
@@ -181,17 +182,27 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     // Its numbers count 1, 2, 3, ... and a word stands before them: the
     // tasks' numbers as titles.
     bool task_numbers = false;
+    // Its words in the columns of numbers: a header's titles stand there.
+    std::size_t titles = 0;
   };
   std::vector<Counts> counts(rows.size());
   std::vector<uint64_t> by_numbers(kColumns + 1, 0);
   std::vector<uint64_t> by_cells(kColumns + 1, 0);
+  // The cells of each column, and those of them that are numbers.
+  std::vector<uint64_t> present(kColumns, 0), numeric(kColumns, 0);
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const std::vector<std::string> texts = CellsOf(rows[k], cells);
     Counts& n = counts[k];
-    for (const std::string& cell : texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::string& cell = texts[i];
       if (cell.empty()) continue;
       ++n.cells;
-      if (IsNumberLike(cell)) {
+      const bool number = IsNumberLike(cell);
+      if (i < kColumns) {
+        ++present[i];
+        if (number) ++numeric[i];
+      }
+      if (number) {
         ++n.numbers;
         n.task_numbers = (n.numbers == 1 || n.task_numbers) && n.words > 0 &&
                          cell == std::to_string(n.numbers);
@@ -213,32 +224,49 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     return static_cast<std::size_t>(std::max_element(v.begin(), v.end()) -
                                     v.begin());
   };
+  // Most rows' count of numbers, among the rows that hold any: a header
+  // and a title hold none.
+  by_numbers[0] = 0;
   const std::size_t usual = mode(by_numbers);
   const std::size_t usual_cells = mode(by_cells);
   if (usual == 0) return;
+  // A student's row holds half as many numbers as most rows at least, and
+  // no more words than numbers (a title with a year holds more).
   std::size_t first_student = rows.size();
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    if (!rows[k].unread && counts[k].numbers * 2 >= usual &&
-        !counts[k].task_numbers) {
+    const Counts& n = counts[k];
+    if (!rows[k].unread && n.numbers * 2 >= usual && n.numbers >= n.words &&
+        !n.task_numbers) {
       first_student = k;
       break;
     }
   }
-  // Of the rows that may be the header, the one whose count of cells is
-  // nearest to most rows', the later of two as near: a title, or a row
-  // whose points a copy ran together, holds others.
+  // Of the rows above it that may be the header, the one with the most
+  // words where the students have numbers, the later of two alike: a
+  // title holds fewer, and so does a student's row with a word among its
+  // points.
+  const auto numbers_column = [&](std::size_t i) {
+    return i < kColumns && numeric[i] * 2 >= present[i];
+  };
   std::size_t header = rows.size();
-  std::size_t off = 0;
+  std::size_t most_titles = 0;
   for (std::size_t k = 0; k < first_student; ++k) {
-    const Counts& n = counts[k];
+    Counts& n = counts[k];
     if (rows[k].unread || n.cells == 0) continue;
-    if ((n.words >= 2 && n.words > n.numbers) || n.task_numbers) {
-      const std::size_t d =
-          n.cells > usual_cells ? n.cells - usual_cells : usual_cells - n.cells;
-      if (header == rows.size() || d <= off) {
-        header = k;
-        off = d;
+    if (!(n.words >= 2 && n.words > n.numbers) && !n.task_numbers) continue;
+    if (n.task_numbers) {
+      n.titles = n.numbers;
+    } else {
+      const std::vector<std::string> texts = CellsOf(rows[k], cells);
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].empty() && !IsNumberLike(texts[i]) && numbers_column(i)) {
+          ++n.titles;
+        }
       }
+    }
+    if (n.titles > 0 && n.titles >= most_titles) {
+      header = k;
+      most_titles = n.titles;
     }
   }
   if (header == rows.size()) return;

@@ -220,4 +220,128 @@ TEST(MapTest, FoldsRunsOfAlikeColumns) {
                        "10-10 C10..C10 0..0"}));
 }
 
+struct HeaderCase {
+  const char* name;
+  std::string bytes;
+  uint64_t header_line;  // 0: none found.
+};
+
+// The header is the row of words just above the students, on both sides
+// of each of its bounds.
+TEST(MapTest, FindsTheHeaderWithinItsBounds) {
+  const std::string five = "ABC123 1 2 3 4 5\nDEF456 5 4 3 2 1\n";
+  const HeaderCase cases[] = {
+      {"more words than numbers",
+       "K\xc3\xb3"
+       "d ZH ZH2 5 7\n" +
+           five,
+       1},
+      {"as many words as numbers",
+       "K\xc3\xb3"
+       "d ZH 5 7\n" +
+           five,
+       0},
+      {"one word is a title, no header", "Eredm\xc3\xa9nyek\n" + five, 0},
+      {"two words",
+       "K\xc3\xb3"
+       "d ZH\n" +
+           five,
+       1},
+      {"half the numbers of most rows, no more words, is a student",
+       "ABC 5 7 9\nK\xc3\xb3"
+       "d F1 F2 F3 F4 F5 F6\nABC123 1 2 3 4 5 6\nDEF456 5 4 3 2 1 0\n",
+       0},
+      {"fewer than half is none",
+       "ABC 5 7\nK\xc3\xb3"
+       "d F1 F2 F3 F4 F5 F6\nABC123 1 2 3 4 5 6\nDEF456 5 4 3 2 1 0\n",
+       2},
+      {"more words than numbers is none",
+       "ABC x y z 5 7 9\nK\xc3\xb3"
+       "d F1 F2 F3 F4 F5 F6\nABC123 1 2 3 4 5 6\nDEF456 5 4 3 2 1 0\n",
+       2},
+      {"the tasks' numbers",
+       "K\xc3\xb3"
+       "d 1 2\nABC123 5 6\nDEF456 7 8\n",
+       1},
+      {"one task's number is a student",
+       "K\xc3\xb3"
+       "d 1\nABC123 5\nDEF456 7\n",
+       0},
+      {"numbers that do not count up",
+       "K\xc3\xb3"
+       "d 1 3\nABC123 5 6\n"
+       "DEF456 7 8\n",
+       0},
+      {"a code with a digit counts up by chance",
+       "A1 1 2\nABC123 5 6\n"
+       "DEF456 7 8\n",
+       0},
+      {"of a title and a header, the one with the students' cells",
+       "Matematika ZH 2026\nK\xc3\xb3"
+       "d F1 F2\nABC123 5 6\nDEF456 7 8\n",
+       2},
+      {"of two alike, the later",
+       "K\xc3\xb3"
+       "d F1 F2\nNeptun T1 T2\n"
+       "ABC123 5 6\nDEF456 7 8\n",
+       2},
+  };
+  for (const HeaderCase& c : cases) {
+    TempDir dir;
+    WriteFile(dir / "t1.txt", c.bytes);
+    EXPECT_EQ(ellenor::Check(dir / "t1.txt").map.header_line, c.header_line)
+        << c.name;
+  }
+}
+
+// A column on one row in four is shown; on fewer, it is no column of the
+// class.
+TEST(MapTest, ShowsAColumnOnOneRowInFour) {
+  EXPECT_EQ(MapOf(Rows(3, "5\t7") + "ABC200\t5\t7\tx\r\n"),
+            "How zhjegy reads the columns:\n"
+            "  1      \"ABC100\"         the code\n"
+            "  2-3    5-7              counted as points\n"
+            "  4      \"x\"              stops the points\n");
+  EXPECT_EQ(MapOf(Rows(4, "5\t7") + "ABC200\t5\t7\tx\r\n"),
+            "How zhjegy reads the columns:\n"
+            "  1      \"ABC100\"         the code\n"
+            "  2-3    5-7              counted as points\n");
+}
+
+// Numbers fold while neither column reaches twice as far as the run's
+// first, and a column of 1 to 5 beside one with a 0 stands apart.
+TEST(MapTest, FoldsNumbersWithinTheirBounds) {
+  struct {
+    int least, most;
+    bool folds;
+  } const cases[] = {
+      {0, 20, true}, {0, 21, false}, {0, 5, true},
+      {0, 4, false}, {-20, 0, true}, {-21, 0, false},
+      {1, 5, false}, {1, 6, true},   {0, 5, true},
+  };
+  for (const auto& c : cases) {
+    MapColumn a, b;
+    a.first = a.last = 2;
+    b.first = b.last = 3;
+    a.use = b.use = Use::kCounted;
+    a.numbers = b.numbers = true;
+    a.least = 0;
+    a.most = 10;
+    b.least = c.least;
+    b.most = c.most;
+    EXPECT_EQ(ellenor::Folded({a, b}).size(), c.folds ? 1u : 2u)
+        << c.least << ".." << c.most;
+  }
+  // Grades beside tasks of no 0 fold.
+  MapColumn a, b;
+  a.first = a.last = 2;
+  b.first = b.last = 3;
+  a.numbers = b.numbers = true;
+  a.least = 1;
+  a.most = 10;
+  b.least = 1;
+  b.most = 5;
+  EXPECT_EQ(ellenor::Folded({a, b}).size(), 1u);
+}
+
 }  // namespace
