@@ -76,6 +76,48 @@ bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
 // No trap: the token that stops the points changes no grade.
 constexpr Trap kNoTrap = static_cast<Trap>(kTrapCount);
 
+// True when what stands at `pos` of `text`, which stopped the reading of
+// the line's one point, `point`, ends a score out of its maximum, as a
+// form's quiz writes it: 34 / 50, 34/50. zhjegy counts the 34, as meant,
+// when nothing but words follows the maximum, and the score is no more
+// than it.
+bool IsScoreOutOf(const std::string& text, std::size_t pos, int32_t point) {
+  // The word from where the reading stopped: the / of 34/50 on.
+  std::size_t end = pos;
+  while (end < text.size() && !IsBlank(text[end])) ++end;
+  const std::string word = text.substr(pos, end - pos);
+  std::string maximum;
+  std::size_t at = pos;
+  if (word == "/") {
+    at = NextTokenAt(text, pos);
+    if (at >= text.size()) return false;
+    maximum = TokenAt(text, at);
+  } else if (word.size() > 1 && word[0] == '/') {
+    maximum = word.substr(1);
+  } else {
+    return false;
+  }
+  if (!IsInteger(maximum) || !FitsInAPoint(maximum) || IsSign(maximum[0])) {
+    return false;
+  }
+  return point >= 0 && point <= std::stoll(maximum) && !NumberFollows(text, at);
+}
+
+// True when the token `word` at `pos` of the line `text`, a line with
+// tabs, ends with the comma of a name written "Last, First" (Kovács, Anna):
+// the name goes on in the same cell, after a blank.
+bool IsCommaOfAName(const std::string& text, std::size_t pos,
+                    const std::string& word) {
+  if (word.size() < 2 || word.back() != ',' ||
+      word.find(',') != word.size() - 1 ||
+      text.find('\t') == std::string::npos) {
+    return false;
+  }
+  const std::size_t end = pos + word.size();
+  return end < text.size() && text[end] == ' ' && end + 1 < text.size() &&
+         !IsBlank(text[end + 1]);
+}
+
 // The trap that the token `word`, which stopped the reading of points,
 // shows; kNoTrap for a word, or words, after the last point. `h` and `s`
 // are its line as read, `code` its code.
@@ -117,7 +159,9 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
     }
     return Trap::kDecimal;
   }
-  if (word.find(',') != std::string::npos) return Trap::kSeparator;
+  if (word.find(',') != std::string::npos &&
+      !IsCommaOfAName(text, s.Maradek, word))
+    return Trap::kSeparator;
   if (word == "+" || word == "-") return Trap::kLoneSign;
   if (IsOtherMinus(word)) return Trap::kOtherMinus;
   if (IsInteger(word)) return Trap::kTooLarge;
@@ -272,7 +316,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // why. The code in its other column says it already.
   if (s.Maradek < text.size() && !separator && s.Maradek < code_at) {
     const std::string word = TokenAt(text, s.Maradek);
-    Trap trap = StopTrap(word, h, s, code, k);
+    // A score out of its maximum: its one point is counted as meant, and
+    // the maximum after it is none.
+    const bool score =
+        h.Pontok.size() == 1 && IsScoreOutOf(text, s.Maradek, h.Pontok[0]);
+    Trap trap = score ? kNoTrap : StopTrap(word, h, s, code, k);
     // Averages with decimals under Átlag: the row is to be deleted, not
     // its numbers retyped.
     if ((trap == Trap::kFraction || trap == Trap::kDecimal) && summary_word) {
@@ -281,7 +329,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     if (trap != kNoTrap) {
       c.Add(trap, line, h, word, Trimmed(text, s.Maradek), 0,
             trap == Trap::kInvisibleSpace ? FindHidden(word) : Hidden{});
-    } else if (text.find('\t') != std::string::npos) {
+    } else if (!score && text.find('\t') != std::string::npos) {
       // Words after the last point change no grade, but where they stand
       // in one cell with the number before them, that number was counted:
       // a note such as "10 perc késés".

@@ -438,6 +438,14 @@ std::vector<MendCase> MendCases() {
        {"Kov\xe1"
         "cs_Anna\t4",
         "Nagy_B\xe9la\t1", "T\xf3th_P\xe9ter\t5"}},
+      // Canvas's "Last, First" in a tab-delimited file: a name column,
+      // moved after the points.
+      {"NameWithACommaInATabDelimitedFile",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return s.code + tab + "Kiss, " + std::string(1, 'A' + i) + tab +
+                Points(s);
+       }),
+       Trap::kNameColumn, "1-6", MoveColumn(1, 9), kMeant},
   };
 }
 

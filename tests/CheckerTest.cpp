@@ -585,6 +585,56 @@ TEST(CheckerTest, CleanClassesGiveNoWarning) {
   }
 }
 
+// A form's quiz keeps a score out of its maximum in one cell, 34 / 50:
+// zhjegy counts the 34, as meant, when it is the line's one point, no
+// more than the maximum, and no number follows the maximum.
+TEST(CheckerTest, FormScoreOutOfItsMaximumIsCountedAsMeant) {
+  const TrapCase cases[] = {
+      {"ScoreAfterTheCode",
+       "ABC123\t34 / 50\r\nDEF456\t40 / 50\r\nGHI789\t0 / 50\r\n"
+       "JKL012\t50 / 50\r\n",
+       {}},
+      {"ScoreWithoutBlanksAndANameAfterIt",
+       "ABC123 34/50 Kiss Anna\nDEF456 40/50\n",
+       {}},
+      {"ScoreAboveItsMaximum",
+       "ABC123\t34 / 50\r\nDEF456\t51 / 50\r\n",
+       {{Trap::kWord, "2"}}},
+      {"TwoPointsBeforeTheMaximum",
+       "ABC123 10 34 / 50\nDEF456 34 / 50\n",
+       {{Trap::kWord, "1"}}},
+      // Two quizzes on a line: the second is lost.
+      {"ANumberAfterTheMaximum",
+       "ABC123\t34 / 50\t12 / 20\r\nDEF456\t34 / 50\r\n",
+       {{Trap::kWord, "1"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A name written "Last, First" (Kovács, Anna), as Canvas writes it, in a
+// file with tabs is a name column, not a separator: the file is no CSV.
+TEST(CheckerTest, CommaInANameOfATabDelimitedFileIsNoSeparator) {
+  const TrapCase cases[] = {
+      {"LastCommaFirst",
+       "ABC123\tKov\xc3\xa1"
+       "cs, Anna\t5\t7\r\nDEF456\tNagy, B\xc3\xa9la\t10\t12\r\n"
+       "GHI789\tT\xc3\xb3th, P\xc3\xa9ter\t3\t4\r\n",
+       {{Trap::kNameColumn, "1-3"}}},
+      // Without tabs, or with no blank after the comma, the comma stands
+      // between fields.
+      {"CommaWithoutTabs",
+       "ABC123 Kiss, Anna 5 7\nDEF456 5 7\n",
+       {{Trap::kSeparator, "1"}}},
+      {"CommaWithoutABlankAfterIt",
+       "ABC123\tKiss,Anna\t5\t7\r\nDEF456\tNagy,Bela\t5\t7\r\n",
+       {{Trap::kSeparator, "1, 2"}}},
+      {"CommaThenATab",
+       "ABC123\tKiss,\t5\t7\r\nDEF456\t5\t7\r\n",
+       {{Trap::kSeparator, "1"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
 // A total column is reported when it holds on two lines at least, and on
 // more than half of the lines with three points or more; a total and a
 // grade (1 to 5) win over a total alone.
