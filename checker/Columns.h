@@ -74,6 +74,21 @@ struct Roles {
   /// any line, is none of a task's (a row moved by a cell puts it in
   /// another column); 0 when there are none.
   int64_t outsized_least = 0;
+  /// The rows are those of a table drawn with | between its cells
+  /// (IsPipeRow): two at least, and with its rule lines and its count of
+  /// rows two in three rows at least.
+  bool pipe_table = false;
+  /// The first column numbers the rows (1., 2., as Word writes them), and
+  /// the codes follow: on two rows at least, and on two in three of the
+  /// rows with a code.
+  bool numbered = false;
+  /// Nearly every row holds one cell alone, a code or a point, as a copy
+  /// from a PDF has them: two in three rows at least, two codes at least
+  /// and as many points as codes at least.
+  bool one_cell = false;
+  /// The first column holds dates (the time of a form's answer) on two in
+  /// three rows of data, and two rows at least.
+  bool dates_first = false;
 };
 
 /// What a column held on the rows of data, as numbers that zhjegy counts.

@@ -225,6 +225,30 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   }
   k.in_cell = odd_quotes;
 
+  // A table copied one cell a line: no line of it is a student's row, and
+  // the whole file is to be built again.
+  if (k.roles.one_cell) {
+    c.Add(Trap::kOneCellALine, line, h);
+    return;
+  }
+  // A table drawn with |: its rows are warned of as such, its header, its
+  // rule lines and its count of rows as rows to delete. A rule line is no
+  // student in any file.
+  if (IsRuleLine(text) || (k.roles.pipe_table && IsRowCountLine(text))) {
+    c.Add(Trap::kTableFrame, line, h);
+    return;
+  }
+  if (k.roles.pipe_table && IsPipeRow(text)) {
+    const bool numbers = HasNumberCell(text);
+    if (!numbers && !k.pipe_numbers_seen) {
+      c.Add(Trap::kTableFrame, line, h);
+    } else {
+      c.Add(Trap::kPipeTable, line, h);
+    }
+    k.pipe_numbers_seen = k.pipe_numbers_seen || numbers;
+    return;
+  }
+
   // A header of task numbers: 1, 2, 3, ... on the first line.
   const bool header = IsHeaderOfTaskNumbers(line, h);
   if (header) c.Add(Trap::kHeaderNumbers, line, h);
@@ -245,6 +269,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       if (IsCodeLike(cell_text) || IsOneWord(cell_text)) code_at = cell.begin;
     }
   }
+  // A number and a full stop before the code: the row's number, whose
+  // code follows it.
+  const bool numbered = k.roles.numbered && code_at == text.size() &&
+                        IsNumbering(code) &&
+                        NextTokenAt(text, s.Kod) < text.size();
   bool separator = false;
   bool split_code = false;
   if (code.empty()) {
@@ -262,7 +291,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     // name.
     if (IsMsDosText(code)) c.Add(Trap::kMsDosText, line, h);
     if (code_at < text.size()) {
-      c.Add(Trap::kCodeNotFirst, line, h, TokenAt(text, code_at));
+      c.Add(Trap::kCodeNotFirst, line, h, TokenAt(text, code_at), {},
+            k.roles.code_column + 1);
+    }
+    if (numbered) {
+      c.Add(Trap::kNumberedRows, line, h, NextToken(text, s.Kod));
     }
     std::string split;
     if (code[0] == '#') {
@@ -305,16 +338,23 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     }
     // A code in another column is no code of the line: the first cells of
     // many lines are the same points.
+    // A row's number is no code either: the code after it is the row's.
     if (code_at == text.size()) {
-      if (const uint64_t first = k.codes.Insert(code, line)) {
+      if (const uint64_t first =
+              k.codes.Insert(numbered ? NextToken(text, s.Kod) : code, line)) {
         c.AddDuplicate(first, line, h);
       }
     }
   }
 
   // The points end before the line does: the token that ended them tells
-  // why. The code in its other column says it already.
-  if (s.Maradek < text.size() && !separator && s.Maradek < code_at) {
+  // why. The code in its other column says it already, and so does the
+  // row's number at the code; so does the code after a form's date, whose
+  // mend moves the cells before the code away.
+  const bool before_code =
+      code_at < text.size() && k.roles.dates_first && IsNumericDate(code);
+  if (s.Maradek < text.size() && !separator && s.Maradek < code_at &&
+      !numbered && !before_code) {
     const std::string word = TokenAt(text, s.Maradek);
     // A score out of its maximum: its one point is counted as meant, and
     // the maximum after it is none.
