@@ -635,6 +635,196 @@ TEST(CheckerTest, CommaInANameOfATabDelimitedFileIsNoSeparator) {
   for (const TrapCase& c : cases) ExpectFindings(c);
 }
 
+// A table drawn with | between its cells, as a Markdown table, a
+// database's print or a grid of pandas or R has it: its rows are one
+// warning, its header, rule lines and count of rows rows to delete. It
+// takes two rows of | at least, and two in three rows with its frame.
+TEST(CheckerTest, TablesDrawnWithBarsAreWarnedAsTables) {
+  const TrapCase cases[] = {
+      {"Markdown",
+       "| Neptun | ZH1 | ZH2 |\n|---|:---:|---:|\n| ABC123 | 5 | 7 |\n"
+       "| DEF456 | 10 | 12 |\n| GHI789 | 3 | 4 |\n| JKL012 | 8 | 9 |\n"
+       "| MNO345 | 1 | 2 |\n",
+       {{Trap::kPipeTable, "3-7"}, {Trap::kTableFrame, "1, 2"}}},
+      {"MarkdownWithoutBlanks",
+       "|Neptun|ZH1|\r\n|---|---|\r\n|ABC123|5|\r\n|DEF456|10|\r\n",
+       {{Trap::kPipeTable, "3, 4"}, {Trap::kTableFrame, "1, 2"}}},
+      // pandas' to_markdown() numbers its rows from 0 in a column of its
+      // own.
+      {"PandasMarkdownWithItsIndex",
+       "|    | Neptun   |   ZH1 |\n|---:|:---------|------:|\n"
+       "|  0 | ABC123   |     5 |\n|  1 | DEF456   |    10 |\n",
+       {{Trap::kPipeTable, "3, 4"}, {Trap::kTableFrame, "1, 2"}}},
+      {"DatabasePrint",
+       " neptun | zh1 | zh2\n--------+-----+-----\n ABC123 |   5 |   7\n"
+       " DEF456 |  10 |  12\n(2 rows)\n",
+       {{Trap::kPipeTable, "3, 4"}, {Trap::kTableFrame, "1, 2, 5"}}},
+      {"Grid",
+       "+--------+-----+\n| Neptun | ZH1 |\n+========+=====+\n"
+       "| ABC123 |   5 |\n+--------+-----+\n| DEF456 |  10 |\n"
+       "+--------+-----+\n",
+       {{Trap::kPipeTable, "4, 6"}, {Trap::kTableFrame, "1-3, 5, 7"}}},
+      // A row of words after a row of points is the table's too.
+      {"RowOfWordsAfterTheFirstPoints",
+       "| ABC123 | 5 |\n| DEF456 | hi\xc3\xa1nyzott |\n",
+       {{Trap::kPipeTable, "1, 2"}}},
+      // Two rows of | in three rows: a table; in four, none.
+      {"TwoBarRowsInThree",
+       "| ABC123 | 5 |\n| DEF456 | 7 |\nGHI789 5\n",
+       {{Trap::kPipeTable, "1, 2"}}},
+      {"TwoBarRowsInFour",
+       "| ABC123 | 5 |\n| DEF456 | 7 |\nGHI789 5\nJKL012 6\n",
+       {{Trap::kWord, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      {"OneBarRowIsNoTable",
+       "ABC123 5\n| DEF456 | 7 |\n",
+       {{Trap::kWord, "2"}}},
+      // A | among the points, with a blank on one side only, is a word.
+      {"BarGluedToAPoint",
+       "ABC123 5 |7\nDEF456 5 7|\nGHI789 1\n",
+       {{Trap::kWord, "2"}}},
+      // A rule line is no student's in any file; two dashes make none.
+      {"RuleLineInAPlainClass",
+       "ABC123\t5\r\n---\r\nDEF456\t7\r\n",
+       {{Trap::kTableFrame, "2"}}},
+      {"TwoDashesAreNoRuleLine", "ABC123\t5\r\n--\r\nDEF456\t7\r\n", {}},
+      // A count of rows outside a table of | is a word.
+      {"CountOfRowsWithoutATable",
+       "ABC123 5\nDEF456 7\n(2 rows)\n",
+       {{Trap::kWord, "3"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A numbering column (1., 2., as Word writes a numbered list) before the
+// codes: on two rows at least, and on two in three rows with a code.
+TEST(CheckerTest, NumberingColumnBeforeTheCodesIsNamedAsOne) {
+  const TrapCase cases[] = {
+      {"NumberedWithFullStops",
+       "1.\tABC123\t5\t7\r\n2.\tDEF456\t10\t12\r\n3.\tGHI789\t3\t4\r\n"
+       "4.\tJKL012\t8\t9\r\n",
+       {{Trap::kNumberedRows, "1-4"}}},
+      {"NumberedWithBrackets",
+       "1) ABC123 5 7\n2) kiss.anna 10 12\n",
+       {{Trap::kNumberedRows, "1, 2"}}},
+      {"TwoInThree",
+       "1.\tABC123\t5\r\n2.\tDEF456\t7\r\nGHI789\t5\r\n",
+       {{Trap::kNumberedRows, "1, 2"}}},
+      {"TwoInFour",
+       "1.\tABC123\t5\r\n2.\tDEF456\t7\r\nGHI789\t5\r\nJKL012\t6\r\n",
+       {{Trap::kWord, "1, 2"}}},
+      {"OneIsNoColumn",
+       "1.\tABC123\t5\r\nDEF456\t7\r\n",
+       {{Trap::kWord, "1"}}},
+      // Six digits and a full stop are no row's number.
+      {"SixDigitsAreNoNumbering",
+       "123456.\tABC123\t5\r\n123457.\tDEF456\t7\r\n",
+       {{Trap::kNameColumn, "1, 2"}}},
+      // The codes after the numbers are the rows' codes: one twice is
+      // named.
+      {"CodeTwiceAfterTheNumbers",
+       "1. ABC123 5\n2. ABC123 7\n3. DEF456 1\n",
+       {{Trap::kDuplicate, "1, 2"}, {Trap::kNumberedRows, "1-3"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A table copied one cell a line, as from a PDF: two codes at least, as
+// many points at least, and two in three rows of one cell.
+TEST(CheckerTest, TableCopiedOneCellALineIsWarnedAsAWhole) {
+  const TrapCase cases[] = {
+      {"CopyOfAPdf",
+       "ABC123\r\n5\r\n7\r\nDEF456\r\n10\r\n12\r\nGHI789\r\n5\r\n4\r\n"
+       "JKL012\r\n8\r\n9\r\n",
+       {{Trap::kOneCellALine, "1-12"}}},
+      {"TwoCodesTwoPoints",
+       "ABC123\n5\nDEF456\n7\n",
+       {{Trap::kOneCellALine, "1-4"}}},
+      {"TwoCodesOnePoint", "ABC123\n5\nDEF456\n", {}},
+      {"OneCodeThreePoints", "ABC123\n5\n7\n9\n", {}},
+      {"FourCellsInSixRows",
+       "ABC123\n5\nDEF456\n7\nX 1 2\nY 3 4\n",
+       {{Trap::kOneCellALine, "1-6"}}},
+      {"FourCellsInSevenRows",
+       "ABC123\n5\nDEF456\n7\nX 1 2\nY 3 4\nZ 5 6\n",
+       {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A form's answers start with their date and time (Google Forms,
+// Microsoft Forms): the code column is not the first, and the dates are
+// no codes, so no line is the same code twice. The first column holds
+// dates on two rows at least and two in three rows of data.
+TEST(CheckerTest, DateOfAFormsAnswerBeforeTheCodeIsNoCode) {
+  std::string google = "Timestamp\tEmail Address\tNeptun\tScore\r\n";
+  std::string microsoft;
+  for (int i = 1; i <= 4; ++i) {
+    const std::string n = std::to_string(i);
+    google += "2026/05/12 10:3" + n + ":22 de. CET\tst" + n +
+              "@iskola.hu\tABC12" + n + "\t3" + n + " / 50\r\n";
+    microsoft += "5/12/2026 10:3" + n + ":22\tst" + n + "@iskola.hu\tKiss " +
+                 n + "\t3" + n + "\r\n";
+  }
+  const TrapCase cases[] = {
+      {"GoogleForms",
+       google,
+       {{Trap::kCodeNotFirst, "1-5"}, {Trap::kWord, "1"}}},
+      {"MicrosoftFormsWithEmailsAlone",
+       microsoft,
+       {{Trap::kCodeNotFirst, "1-4"}}},
+      {"DatesWithBlanks",
+       "2026-05-12 10:31 ABC121 31\n2026-05-12 10:32 ABC122 32\n",
+       {{Trap::kCodeNotFirst, "1, 2"}}},
+      {"HungarianDates",
+       "2026.05.12. 10:31\tABC121\t31\r\n2026.05.12. 10:32\tABC122\t32\r\n",
+       {{Trap::kCodeNotFirst, "1, 2"}}},
+      // Two dates in three rows of data; one in two is none.
+      {"TwoDatesInThree",
+       "2026-05-12\tABC121\t31\r\n2026-05-12\tABC122\t32\r\n"
+       "ABC123\t5\t5\r\n",
+       {{Trap::kCodeNotFirst, "1, 2"}}},
+      {"OneDateInTwo",
+       "2026-05-12\tABC121\t31\r\nABC123\t5\t5\r\n",
+       {{Trap::kWord, "1"}}},
+      // A year of two digits, or a date with two kinds of separator, is
+      // no date.
+      {"YearOfTwoDigits",
+       "26/05/12\tABC121\t31\r\n26/05/12\tABC122\t32\r\n",
+       {{Trap::kNameColumn, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      {"TwoSeparators",
+       "2026/05-12\tABC121\t31\r\n2026/05-12\tABC122\t32\r\n",
+       {{Trap::kNameColumn, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      // E-mail addresses first, and Neptun codes after them: the Neptun
+      // codes are the codes.
+      {"EmailsBeforeNeptunCodes",
+       "st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n",
+       {{Trap::kCodeNotFirst, "1, 2"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+  // The column of the codes is named: the Neptun codes', not the e-mail
+  // addresses', where both stand. Google's first line is its header.
+  const struct {
+    std::string bytes;
+    std::size_t example;
+    const char* code;
+    uint64_t column;
+  } named[] = {
+      {google, 1, "ABC121", 3},
+      {"st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n", 0,
+       "ABC121", 2},
+      {microsoft, 0, "st1@iskola.hu", 2},
+  };
+  for (const auto& n : named) {
+    const Result r = CheckBytes(n.bytes);
+    ASSERT_FALSE(r.findings.empty()) << n.bytes;
+    ASSERT_EQ(r.findings[0].trap, Trap::kCodeNotFirst) << n.bytes;
+    ASSERT_GT(r.findings[0].examples.size(), n.example) << n.bytes;
+    const ellenor::Example& e = r.findings[0].examples[n.example];
+    EXPECT_EQ(e.word, n.code) << n.bytes;
+    EXPECT_EQ(e.other_line, n.column) << n.bytes;
+  }
+}
+
 // A total column is reported when it holds on two lines at least, and on
 // more than half of the lines with three points or more; a total and a
 // grade (1 to 5) win over a total alone.
