@@ -134,9 +134,9 @@ const Texts kEnglish = {
          "(a point, a name, or the date and time of a form's answer, which is\n"
          "no code), and the reading of points stops at the code.",
          "Delete a column of row numbers (1, 2, 3, ...), if there is one.\n"
-         "Then move the code column to the front, before every other column,\n"
-         "and move the columns of names, dates or e-mail addresses that stood\n"
-         "before it after the last point.",
+         "Then move the code column to the front, before every other column;\n"
+         "delete the columns of dates that stood before it, and move those of\n"
+         "names or e-mail addresses after the last point.",
          "    The code {word} stands in column {other}."},
         {"a total column and a grade column",
          "On most lines the last two numbers are the total of the points\n"
@@ -690,9 +690,9 @@ const Texts kHungarian = {
          "kód),\n"
          "és a pontok beolvasása a kódnál megáll.",
          "Ha van sorszámoszlop (1, 2, 3, …), törölje. Ezután helyezze a\n"
-         "kódoszlopot előre, minden más oszlop elé, az előtte álló név-, "
-         "dátum-\n"
-         "vagy e-mail-oszlopokat pedig az utolsó pont mögé.",
+         "kódoszlopot előre, minden más oszlop elé; az előtte álló\n"
+         "dátumoszlopokat törölje, a név- és e-mail-oszlopokat pedig helyezze\n"
+         "az utolsó pont mögé.",
          "    A kód, {word}, {az} {other}. oszlopban áll."},
         {"összeg- és jegyoszlop",
          "A legtöbb sorban az utolsó két szám az előttük álló pontok összege\n"
