@@ -345,11 +345,10 @@ const Texts kEnglish = {
          "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
         {"a table drawn with |",
          "The lines are the rows of a table with | between its cells (a\n"
-         "Markdown table, or one that a database, pandas or R printed). "
-         "zhjegy\n"
-         "parts the columns at blanks and tabs only: it takes the first | for\n"
-         "the code, or stops the reading of points at a |, so no line is\n"
-         "graded as meant.",
+         "Markdown table, or one that a database, pandas or R printed).\n"
+         "zhjegy separates the columns at blanks and tabs only: it takes the\n"
+         "first | for the code, or stops the reading of points at a |, so no\n"
+         "line is graded as meant.",
          "This is mended in the file itself: open it in Notepad, press Ctrl+H\n"
          "(Replace), find |, replace with a blank, and click Replace All; "
          "then\n"
@@ -906,26 +905,25 @@ const Texts kHungarian = {
          "túl magasak lesznek.",
          "A t1.txt mentése előtt törölje {columns}.",
          "    Nem pontok: {word}."},
-        {"| jelekkel rajzolt táblázat",
+        {"függőleges vonalakkal (|) tagolt táblázat",
          "A sorok egy olyan táblázat sorai, amelynek celláit | jel választja\n"
          "el (Markdown-táblázat, vagy egy adatbázis, a pandas vagy az R\n"
          "kiírása). A zhjegy csak a szóközöknél és a tabulátoroknál választja\n"
          "szét az oszlopokat: az első | jelet veszi kódnak, vagy egy | jelnél\n"
          "megállítja a pontok beolvasását, így egyik sort sem úgy "
          "osztályozza,\n"
-         "ahogy gondolta.",
+         "ahogy kellene.",
          "Ezt magában a fájlban kell javítani: nyissa meg a Jegyzettömbben,\n"
-         "nyomja meg a Ctrl+H billentyűket (Csere), a keresett szöveg legyen\n"
-         "|, a csere egy szóköz, és kattintson Az összes cseréje gombra; majd\n"
-         "mentse a fájlt. A táblázat fejlécéről és elválasztó vonalairól "
-         "külön\n"
+         "nyomja meg a Ctrl+H billentyűt (Csere), keresse a | jelet, cserélje\n"
+         "egy szóközre, és kattintson Az összes cseréje gombra; majd mentse a\n"
+         "fájlt. A táblázat fejlécéről és elválasztó vonalairól külön\n"
          "figyelmeztetés szól: azokat is törölje.",
          ""},
         {"táblázat fejléce vagy elválasztó vonala",
-         "A sor egy táblázat fejléce (az oszlopok nevei), keretének egy "
-         "vonala\n"
-         "(|---|, +----+), vagy az alatta álló sor, amely a sorait számolja\n"
-         "(5 rows). Nem diák, de a zhjegy diákként osztályozza.",
+         "A sor egy táblázat fejléce (az oszlopok nevei), keretének egy\n"
+         "vonala (|---|, +----+), vagy az alatta álló sor, amely a sorok\n"
+         "számát adja meg (5 rows). Nem diák, de a zhjegy diákként\n"
+         "osztályozza.",
          "Törölje a sort.", ""},
         {"sorszámoszlop a kódok előtt",
          "A sorok egy számmal és egy ponttal kezdődnek (1., 2., 3., ahogy a\n"
@@ -943,10 +941,9 @@ const Texts kHungarian = {
          "pedig külön kódként.",
          "Ezt nem lehet soronként javítani: a fájlt újra táblázatként kell\n"
          "elkészíteni, diákonként egy sorral, elöl a kóddal, utána a\n"
-         "pontokkal. Mentse ki az osztályt újra a naplóból vagy a\n"
-         "munkafüzetből, ahonnan származik (ne a PDF-ből), vagy gépelje be "
-         "egy\n"
-         "táblázatkezelőbe diákonként egy sorba, és mentse tabulátorral\n"
+         "pontokkal. Exportálja újra az osztályt a naplóból vagy a\n"
+         "munkafüzetből, ahonnan származik (ne a PDF-ből), vagy gépelje be\n"
+         "egy táblázatkezelőbe diákonként egy sorba, és mentse tabulátorral\n"
          "tagolt szövegként.",
          ""},
     },

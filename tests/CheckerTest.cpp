@@ -712,9 +712,7 @@ TEST(CheckerTest, NumberingColumnBeforeTheCodesIsNamedAsOne) {
       {"TwoInFour",
        "1.\tABC123\t5\r\n2.\tDEF456\t7\r\nGHI789\t5\r\nJKL012\t6\r\n",
        {{Trap::kWord, "1, 2"}}},
-      {"OneIsNoColumn",
-       "1.\tABC123\t5\r\nDEF456\t7\r\n",
-       {{Trap::kWord, "1"}}},
+      {"OneIsNoColumn", "1.\tABC123\t5\r\nDEF456\t7\r\n", {{Trap::kWord, "1"}}},
       // Six digits and a full stop are no row's number.
       {"SixDigitsAreNoNumbering",
        "123456.\tABC123\t5\r\n123457.\tDEF456\t7\r\n",
@@ -1219,6 +1217,171 @@ TEST(CheckerTest, ColumnsOfLargeNumbersAreNamedInBothLanguages) {
             "1767247118, jegy: 5.\n"
             "    Nem pontok: „40101 1767207000”.\n"
             "\n");
+}
+
+// The shapes of tables that are no rows of students, word for word in
+// both languages: a table drawn with |, its header and rule line; a
+// numbering column; one cell a line; and the column of the codes after a
+// form's dates, named by its number.
+TEST(CheckerTest, ShapesOfTablesAreNamedInBothLanguages) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    const char* en;
+    const char* hu;
+  } cases[] = {
+      {"MarkdownTable",
+       "| Neptun | ZH1 |\n|---|--:|\n| ABC123 | 5 |\n| DEF456 | 10 |\n",
+       "WARNING: a table drawn with | (2 lines)\n"
+       "Lines: 3, 4\n"
+       "The lines are the rows of a table with | between its cells (a\n"
+       "Markdown table, or one that a database, pandas or R printed).\n"
+       "zhjegy separates the columns at blanks and tabs only: it takes the\n"
+       "first | for the code, or stops the reading of points at a |, so no\n"
+       "line is graded as meant.\n"
+       "This is mended in the file itself: open it in Notepad, press Ctrl+H\n"
+       "(Replace), find |, replace with a blank, and click Replace All; then\n"
+       "save it. The header and the rule lines of the table are warned of\n"
+       "apart: delete them too.\n"
+       "  Line 3, code |: points none; total 0, grade 1.\n"
+       "  Line 4, code |: points none; total 0, grade 1.\n"
+       "\n"
+       "WARNING: the header or a rule line of a table (2 lines)\n"
+       "Lines: 1, 2\n"
+       "The line is the header of a table (the names of its columns), a\n"
+       "line of its frame (|---|, +----+), or the line under it that counts\n"
+       "its rows (5 rows). It holds no student, but zhjegy grades it as one.\n"
+       "Delete the line.\n"
+       "  Line 1, code |: points none; total 0, grade 1.\n"
+       "  Line 2, code |---|--:|: points none; total 0, grade 1.\n"
+       "\n",
+       "FIGYELEM: függőleges vonalakkal (|) tagolt táblázat (2 sor)\n"
+       "Sorok: 3, 4\n"
+       "A sorok egy olyan táblázat sorai, amelynek celláit | jel választja\n"
+       "el (Markdown-táblázat, vagy egy adatbázis, a pandas vagy az R\n"
+       "kiírása). A zhjegy csak a szóközöknél és a tabulátoroknál választja\n"
+       "szét az oszlopokat: az első | jelet veszi kódnak, vagy egy | jelnél\n"
+       "megállítja a pontok beolvasását, így egyik sort sem úgy osztályozza,\n"
+       "ahogy kellene.\n"
+       "Ezt magában a fájlban kell javítani: nyissa meg a Jegyzettömbben,\n"
+       "nyomja meg a Ctrl+H billentyűt (Csere), keresse a | jelet, cserélje\n"
+       "egy szóközre, és kattintson Az összes cseréje gombra; majd mentse a\n"
+       "fájlt. A táblázat fejlécéről és elválasztó vonalairól külön\n"
+       "figyelmeztetés szól: azokat is törölje.\n"
+       "  3. sor, kód: |, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  4. sor, kód: |, pontok: nincs; összesen 0, jegy: 1.\n"
+       "\n"
+       "FIGYELEM: táblázat fejléce vagy elválasztó vonala (2 sor)\n"
+       "Sorok: 1, 2\n"
+       "A sor egy táblázat fejléce (az oszlopok nevei), keretének egy\n"
+       "vonala (|---|, +----+), vagy az alatta álló sor, amely a sorok\n"
+       "számát adja meg (5 rows). Nem diák, de a zhjegy diákként\n"
+       "osztályozza.\n"
+       "Törölje a sort.\n"
+       "  1. sor, kód: |, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  2. sor, kód: |---|--:|, pontok: nincs; összesen 0, jegy: 1.\n"
+       "\n"},
+      {"NumberingColumn", "1.\tABC123\t5\r\n2.\tDEF456\t7\r\n",
+       "WARNING: a numbering column before the codes (2 lines)\n"
+       "Lines: 1, 2\n"
+       "The lines start with a number and a full stop (1., 2., 3., as Word\n"
+       "or a numbered list writes them), and the code comes after it. zhjegy\n"
+       "takes the number for the code, and stops the reading of points at\n"
+       "the real code: none of the points are counted.\n"
+       "Delete the numbering column (1., 2., 3., ...), so that the codes\n"
+       "stand first.\n"
+       "  Line 1, code 1.: points none; total 0, grade 1.\n"
+       "    The code: \"ABC123\".\n"
+       "  Line 2, code 2.: points none; total 0, grade 1.\n"
+       "    The code: \"DEF456\".\n"
+       "\n",
+       "FIGYELEM: sorszámoszlop a kódok előtt (2 sor)\n"
+       "Sorok: 1, 2\n"
+       "A sorok egy számmal és egy ponttal kezdődnek (1., 2., 3., ahogy a\n"
+       "Word vagy egy számozott lista írja), és a kód csak utána jön. A\n"
+       "zhjegy a számot veszi kódnak, és a valódi kódnál megállítja a pontok\n"
+       "beolvasását: egyetlen pontot sem számol.\n"
+       "Törölje a sorszámoszlopot (1., 2., 3., …), hogy a kódok álljanak\n"
+       "elöl.\n"
+       "  1. sor, kód: 1., pontok: nincs; összesen 0, jegy: 1.\n"
+       "    A kód: „ABC123”.\n"
+       "  2. sor, kód: 2., pontok: nincs; összesen 0, jegy: 1.\n"
+       "    A kód: „DEF456”.\n"
+       "\n"},
+      {"OneCellALine", "ABC123\n5\nDEF456\n7\n",
+       "WARNING: a table copied one cell a line (4 lines)\n"
+       "Lines: 1-4\n"
+       "Nearly every line holds a single cell: a code, or one point. A copy\n"
+       "from a PDF puts each cell of a table on a line of its own. zhjegy\n"
+       "grades every line as a student: each code without its points, and\n"
+       "each point as a code of its own.\n"
+       "No mend of single lines helps: the file must be built again as a\n"
+       "table, a row a student, with the code first and the points after\n"
+       "it. Export the class again from the gradebook or the workbook it\n"
+       "came from (not from the PDF), or type it into a spreadsheet a row a\n"
+       "student, and save it as tab-delimited text.\n"
+       "  Line 1, code ABC123: points none; total 0, grade 1.\n"
+       "  Line 2, code 5: points none; total 0, grade 1.\n"
+       "  Line 3, code DEF456: points none; total 0, grade 1.\n"
+       "  ... and 1 more line.\n"
+       "\n",
+       "FIGYELEM: soronként egy cellára szétesett táblázat (4 sor)\n"
+       "Sorok: 1-4\n"
+       "Szinte minden sorban egyetlen cella áll: egy kód vagy egy pont. A\n"
+       "PDF-ből másolt táblázat minden cellája külön sorba kerül. A zhjegy\n"
+       "minden sort diákként osztályoz: a kódokat pontok nélkül, a pontokat\n"
+       "pedig külön kódként.\n"
+       "Ezt nem lehet soronként javítani: a fájlt újra táblázatként kell\n"
+       "elkészíteni, diákonként egy sorral, elöl a kóddal, utána a\n"
+       "pontokkal. Exportálja újra az osztályt a naplóból vagy a\n"
+       "munkafüzetből, ahonnan származik (ne a PDF-ből), vagy gépelje be\n"
+       "egy táblázatkezelőbe diákonként egy sorba, és mentse tabulátorral\n"
+       "tagolt szövegként.\n"
+       "  1. sor, kód: ABC123, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  2. sor, kód: 5, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  3. sor, kód: DEF456, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  … és még 1 sor.\n"
+       "\n"},
+      {"DateOfAFormsAnswer",
+       "2026-05-12 10:31\tABC121\t31\r\n2026-05-12 10:32\tABC122\t32\r\n",
+       "WARNING: the code column is not the first (2 lines)\n"
+       "Lines: 1, 2\n"
+       "The codes stand in a later column: zhjegy takes the first cell of a\n"
+       "line for its code, so every line is graded under what stands first\n"
+       "(a point, a name, or the date and time of a form's answer, which is\n"
+       "no code), and the reading of points stops at the code.\n"
+       "Delete a column of row numbers (1, 2, 3, ...), if there is one.\n"
+       "Then move the code column to the front, before every other column;\n"
+       "delete the columns of dates that stood before it, and move those of\n"
+       "names or e-mail addresses after the last point.\n"
+       "  Line 1, code 2026-05-12: points 10; total 10, grade 1.\n"
+       "    The code \"ABC121\" stands in column 2.\n"
+       "  Line 2, code 2026-05-12: points 10; total 10, grade 1.\n"
+       "    The code \"ABC122\" stands in column 2.\n"
+       "\n",
+       "FIGYELEM: a kódoszlop nem az első (2 sor)\n"
+       "Sorok: 1, 2\n"
+       "A kódok egy későbbi oszlopban állnak: a zhjegy a sor első celláját\n"
+       "veszi kódnak, így minden sort az alatt osztályoz, ami elöl áll (egy\n"
+       "pont, egy név, vagy egy űrlapválasz dátuma és ideje, amely nem kód),\n"
+       "és a pontok beolvasása a kódnál megáll.\n"
+       "Ha van sorszámoszlop (1, 2, 3, …), törölje. Ezután helyezze a\n"
+       "kódoszlopot előre, minden más oszlop elé; az előtte álló\n"
+       "dátumoszlopokat törölje, a név- és e-mail-oszlopokat pedig helyezze\n"
+       "az utolsó pont mögé.\n"
+       "  1. sor, kód: 2026-05-12, pontok: 10; összesen 10, jegy: 1.\n"
+       "    A kód, „ABC121”, a 2. oszlopban áll.\n"
+       "  2. sor, kód: 2026-05-12, pontok: 10; összesen 10, jegy: 1.\n"
+       "    A kód, „ABC122”, a 2. oszlopban áll.\n"
+       "\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = CheckBytes(c.bytes);
+    EXPECT_EQ(ellenor::Warnings(r, ellenor::kEnglish, Unchanged), c.en)
+        << c.name;
+    EXPECT_EQ(ellenor::Warnings(r, ellenor::kHungarian, Unchanged), c.hu)
+        << c.name;
+  }
 }
 
 // The words of single lines: a first line of a UTF-8 mark alone, an unread
