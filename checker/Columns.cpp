@@ -310,7 +310,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   }
   roles.pipe_table =
       pipe_rows >= 2 && most(pipe_rows + frame_rows, counted_rows);
-  roles.one_cell = single_codes >= 2 && single_numbers >= single_codes &&
+  roles.one_cell = single_codes >= 2 && single_numbers >= 2 &&
+                   single_numbers * 2 >= single_codes &&
                    most(single_codes + single_numbers, counted_rows);
   roles.numbered = numbered_rows >= 2 && most(numbered_rows, code_count);
   roles.dates_first = date_rows >= 2 && most(date_rows, data_rows);

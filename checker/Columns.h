@@ -83,8 +83,9 @@ struct Roles {
   /// rows with a code.
   bool numbered = false;
   /// Nearly every row holds one cell alone, a code or a point, as a copy
-  /// from a PDF has them: two in three rows at least, two codes at least
-  /// and as many points as codes at least.
+  /// from a PDF has them: two in three rows at least, two codes (or
+  /// words) and two points at least, and a point for every two codes at
+  /// least (a row's number, its code and one point).
   bool one_cell = false;
   /// The first column holds dates (the time of a form's answer) on two in
   /// three rows of data, and two rows at least.

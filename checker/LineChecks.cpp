@@ -103,19 +103,21 @@ bool IsScoreOutOf(const std::string& text, std::size_t pos, int32_t point) {
   return point >= 0 && point <= std::stoll(maximum) && !NumberFollows(text, at);
 }
 
-// True when the token `word` at `pos` of the line `text`, a line with
-// tabs, ends with the comma of a name written "Last, First" (Kovács, Anna):
-// the name goes on in the same cell, after a blank.
+// True when the word `word` at `pos` of the line `text` ends with the
+// comma of a name written "Last, First" (Kovács, Anna): the name goes on
+// after a blank, with a word. Where points follow it, that takes a line
+// with tabs, whose cells hold the name whole; after the last point, any
+// line.
 bool IsCommaOfAName(const std::string& text, std::size_t pos,
-                    const std::string& word) {
+                    const std::string& word, bool points_follow) {
   if (word.size() < 2 || word.back() != ',' ||
-      word.find(',') != word.size() - 1 ||
-      text.find('\t') == std::string::npos) {
+      word.find(',') != word.size() - 1 || !IsWordCell(word) ||
+      (points_follow && text.find('\t') == std::string::npos)) {
     return false;
   }
   const std::size_t end = pos + word.size();
-  return end < text.size() && text[end] == ' ' && end + 1 < text.size() &&
-         !IsBlank(text[end + 1]);
+  return end + 1 < text.size() && text[end] == ' ' &&
+         IsWordCell(TokenAt(text, end + 1));
 }
 
 // The trap that the token `word`, which stopped the reading of points,
@@ -160,7 +162,7 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
     return Trap::kDecimal;
   }
   if (word.find(',') != std::string::npos &&
-      !IsCommaOfAName(text, s.Maradek, word))
+      !IsCommaOfAName(text, s.Maradek, word, follows))
     return Trap::kSeparator;
   if (word == "+" || word == "-") return Trap::kLoneSign;
   if (IsOtherMinus(word)) return Trap::kOtherMinus;

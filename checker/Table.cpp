@@ -111,8 +111,17 @@ bool IsHeaderOfTaskNumbers(uint64_t line, const Hallg& h) {
          h.Neptun.find_first_of("0123456789@_.") == std::string::npos;
 }
 
+namespace {
+
+// Where the line `text` starts, after a UTF-8 byte-order mark.
+std::size_t AfterBom(const std::string& text) {
+  return text.compare(0, kBom.size(), kBom) == 0 ? kBom.size() : 0;
+}
+
+}  // namespace
+
 bool IsPipeRow(const std::string& text) {
-  const std::size_t start = text.find_first_not_of(" \t\v\f\r");
+  const std::size_t start = text.find_first_not_of(" \t\v\f\r", AfterBom(text));
   if (start == std::string::npos) return false;
   if (text[start] == '|') return true;
   for (std::size_t i = start + 1; i + 1 < text.size(); ++i) {
@@ -126,7 +135,8 @@ bool IsPipeRow(const std::string& text) {
 
 bool IsRuleLine(const std::string& text) {
   std::size_t dashes = 0;
-  for (const char c : text) {
+  for (std::size_t i = AfterBom(text); i < text.size(); ++i) {
+    const char c = text[i];
     if (c == '-' || c == '=') {
       ++dashes;
     } else if (c != '+' && c != '|' && c != ':' && !IsBlank(c)) {
@@ -137,7 +147,7 @@ bool IsRuleLine(const std::string& text) {
 }
 
 bool IsRowCountLine(const std::string& text) {
-  const std::string t = Trimmed(text, 0);
+  const std::string t = Trimmed(text, AfterBom(text));
   if (t.size() < 3 || t[0] != '(' || t.back() != ')') return false;
   const std::size_t digits = SkipDigits(t, 1);
   if (digits == 1 || digits >= t.size() || t[digits] != ' ') return false;

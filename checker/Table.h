@@ -83,6 +83,9 @@ inline std::size_t PointCells(const Hallg& h, const Sor& s) {
 /// a point is a student's code, whose points count up by chance.
 bool IsHeaderOfTaskNumbers(uint64_t line, const Hallg& h);
 
+/// The three tests below take no UTF-8 byte-order mark before a line for a
+/// part of it.
+
 /// True when the line `text` is a row of a table drawn with | between its
 /// cells: it starts with a | (a Markdown table, a grid printed by pandas
 /// or R), or a | stands alone between two cells (a database's print:

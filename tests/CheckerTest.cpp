@@ -628,6 +628,11 @@ TEST(CheckerTest, CommaInANameOfATabDelimitedFileIsNoSeparator) {
       {"CommaWithoutABlankAfterIt",
        "ABC123\tKiss,Anna\t5\t7\r\nDEF456\tNagy,Bela\t5\t7\r\n",
        {{Trap::kSeparator, "1, 2"}}},
+      // After the last point, a name with a comma changes no grade, with
+      // tabs or without.
+      {"NameAfterThePoints",
+       "ABC123 5 7 Kiss, Anna\nDEF456\t5\t7\tNagy, B\xc3\xa9la\r\n",
+       {}},
       {"CommaThenATab",
        "ABC123\tKiss,\t5\t7\r\nDEF456\t5\t7\r\n",
        {{Trap::kSeparator, "1"}}},
@@ -738,6 +743,11 @@ TEST(CheckerTest, TableCopiedOneCellALineIsWarnedAsAWhole) {
        "ABC123\n5\nDEF456\n7\n",
        {{Trap::kOneCellALine, "1-4"}}},
       {"TwoCodesOnePoint", "ABC123\n5\nDEF456\n", {}},
+      // A row's number, its code, and one point.
+      {"TwoPointsForFourCells",
+       "1.\nABC123\n5\n2.\nDEF456\n7\n",
+       {{Trap::kOneCellALine, "1-6"}}},
+      {"TwoPointsForFiveCells", "1.\nABC123\n5\n2.\nDEF456\n7\nGHI789\n", {}},
       {"OneCodeThreePoints", "ABC123\n5\n7\n9\n", {}},
       {"FourCellsInSixRows",
        "ABC123\n5\nDEF456\n7\nX 1 2\nY 3 4\n",
