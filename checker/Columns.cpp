@@ -213,10 +213,10 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     ++counted_rows;
     ++point_cells[std::min(PointCells(r.h, r.s), kColumns)];
     const std::string code = CodeOf(r.line, r.h);
-    if (IsPipeRow(text)) {
-      ++pipe_rows;
-    } else if (IsRuleLine(text) || IsRowCountLine(text)) {
+    if (IsRuleLine(text) || IsRowCountLine(text)) {
       ++frame_rows;
+    } else if (IsPipeRow(text)) {
+      ++pipe_rows;
     }
     if (!code.empty() && NextTokenAt(text, r.s.Kod) >= text.size()) {
       ++(IsInteger(code) ? single_numbers : single_codes);

@@ -600,6 +600,9 @@ TEST(CheckerTest, FormScoreOutOfItsMaximumIsCountedAsMeant) {
       {"ScoreAboveItsMaximum",
        "ABC123\t34 / 50\r\nDEF456\t51 / 50\r\n",
        {{Trap::kWord, "2"}}},
+      {"NegativeScore",
+       "ABC123 -3 / 50\nDEF456 34 / 50\n",
+       {{Trap::kWord, "1"}}},
       {"TwoPointsBeforeTheMaximum",
        "ABC123 10 34 / 50\nDEF456 34 / 50\n",
        {{Trap::kWord, "1"}}},
@@ -680,6 +683,11 @@ TEST(CheckerTest, TablesDrawnWithBarsAreWarnedAsTables) {
       {"TwoBarRowsInFour",
        "| ABC123 | 5 |\n| DEF456 | 7 |\nGHI789 5\nJKL012 6\n",
        {{Trap::kWord, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      // One row of | under a rule line: two in three rows with the frame,
+      // but one row alone.
+      {"OneBarRowUnderARuleLine",
+       "|---|---|\n| DEF456 | 7 |\nABC123 5\n",
+       {{Trap::kWord, "2"}, {Trap::kTableFrame, "1"}}},
       {"OneBarRowIsNoTable",
        "ABC123 5\n| DEF456 | 7 |\n",
        {{Trap::kWord, "2"}}},
@@ -717,6 +725,7 @@ TEST(CheckerTest, NumberingColumnBeforeTheCodesIsNamedAsOne) {
       {"TwoInFour",
        "1.\tABC123\t5\r\n2.\tDEF456\t7\r\nGHI789\t5\r\nJKL012\t6\r\n",
        {{Trap::kWord, "1, 2"}}},
+      {"OneOfOneIsNoColumn", "1.\tABC123\t5\r\n", {{Trap::kNameColumn, "1"}}},
       {"OneIsNoColumn", "1.\tABC123\t5\r\nDEF456\t7\r\n", {{Trap::kWord, "1"}}},
       // Six digits and a full stop are no row's number.
       {"SixDigitsAreNoNumbering",
@@ -791,6 +800,13 @@ TEST(CheckerTest, DateOfAFormsAnswerBeforeTheCodeIsNoCode) {
        "2026-05-12\tABC121\t31\r\n2026-05-12\tABC122\t32\r\n"
        "ABC123\t5\t5\r\n",
        {{Trap::kCodeNotFirst, "1, 2"}}},
+      {"TwoDatesInFour",
+       "2026-05-12\tABC121\t31\r\n2026-05-12\tABC122\t32\r\n"
+       "ABC123\t5\t5\r\nABC124\t5\t5\r\n",
+       {{Trap::kWord, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      {"OneDateInOne",
+       "2026-05-12\tABC121\t31\r\n",
+       {{Trap::kNameColumn, "1"}}},
       {"OneDateInTwo",
        "2026-05-12\tABC121\t31\r\nABC123\t5\t5\r\n",
        {{Trap::kWord, "1"}}},
