@@ -326,9 +326,13 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   const bool first_emails = most(emails[0], tally[0].present);
   if (first_points || first_names || roles.dates_first || first_emails) {
     // A column of e-mail addresses is the codes' only where no other
-    // column of codes follows.
+    // column of codes follows. After a first column of them, the codes
+    // stand before the points: a column of codes after them is a note.
+    const bool emails_alone =
+        first_emails && !first_points && !first_names && !roles.dates_first;
     std::size_t email_column = 0;
     for (std::size_t i = 1; i < kColumns; ++i) {
+      if (emails_alone && most(tally[i].counted, tally[i].present)) break;
       if (most(tally[i].codes, tally[i].present) &&
           most(tally[i].present, data_rows)) {
         if (most(emails[i], tally[i].present)) {

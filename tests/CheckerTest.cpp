@@ -820,6 +820,11 @@ TEST(CheckerTest, DateOfAFormsAnswerBeforeTheCodeIsNoCode) {
        {{Trap::kNameColumn, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
       // E-mail addresses first, and Neptun codes after them: the Neptun
       // codes are the codes.
+      // Codes after the points of e-mail addresses are notes, which
+      // zhjegy ignores.
+      {"CodesAfterThePointsOfEmails",
+       "st1@iskola.hu\t31\t5\tA1B2\r\nst2@iskola.hu\t32\t5\tC3D4\r\n",
+       {}},
       {"EmailsBeforeNeptunCodes",
        "st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n",
        {{Trap::kCodeNotFirst, "1, 2"}}},
