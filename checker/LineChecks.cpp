@@ -341,7 +341,9 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     // A code in another column is no code of the line: the first cells of
     // many lines are the same points.
     // A row's number is no code either: the code after it is the row's.
-    if (code_at == text.size()) {
+    // Nor is the date of a form's answer, which many rows share.
+    const bool answered = k.roles.dates_first && IsNumericDate(code);
+    if (code_at == text.size() && !answered) {
       if (const uint64_t first =
               k.codes.Insert(numbered ? NextToken(text, s.Kod) : code, line)) {
         c.AddDuplicate(first, line, h);

@@ -820,6 +820,12 @@ TEST(CheckerTest, DateOfAFormsAnswerBeforeTheCodeIsNoCode) {
        {{Trap::kNameColumn, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
       // E-mail addresses first, and Neptun codes after them: the Neptun
       // codes are the codes.
+      // Without a column of codes, the dates are still no codes: no line
+      // is the same code twice.
+      {"NoColumnOfCodes",
+       "2026-05-12 10:31\tKiss Anna\t31\r\n2026-05-12 10:32\tNagy "
+       "Anna\t32\r\n2026-05-12 10:33\tT\xc3\xb3th Anna\t33\r\n",
+       {{Trap::kWord, "1-3"}}},
       // Codes after the points of e-mail addresses are notes, which
       // zhjegy ignores.
       {"CodesAfterThePointsOfEmails",
