@@ -74,11 +74,15 @@ enum class Trap {
                       ///< which zhjegy never reads, holds again.
   kOutsizedColumn,    ///< A column of numbers far larger than points: an
                       ///< identifier, a time, a year.
+  kPipeTable,         ///< A table drawn with | between its cells.
+  kTableFrame,        ///< A table's header, rule line or count of rows.
+  kNumberedRows,      ///< A numbering column (1., 2., ...) before the codes.
+  kOneCellALine,      ///< A table copied one cell a line, from a PDF.
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kOutsizedColumn) + 1;
+    static_cast<std::size_t>(Trap::kOneCellALine) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the
@@ -108,7 +112,9 @@ struct Example {
   int32_t grade = 0;            ///< The grade zhjegy gives the line.
   std::string word;             ///< The token that shows the trap.
   std::string rest;             ///< What zhjegy left uncounted.
-  uint64_t other_line = 0;      ///< For a duplicate: the line it repeats.
+  uint64_t other_line = 0;      ///< For a duplicate: the line it repeats;
+                                ///< for a code not in the first column:
+                                ///< its column, from 1.
   std::size_t space = 0;        ///< For an invisible space: which one, as
                                 ///< an index of kInvisibleSpaces, or
                                 ///< kInvisibleSpaceCount for another.

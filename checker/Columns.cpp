@@ -242,9 +242,9 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     }
   }
   // Of the rows above it that may be the header, the one with the most
-  // words where the students have numbers, the later of two alike: a
-  // title holds fewer, and so does a student's row with a word among its
-  // points.
+  // words where the students have numbers, the first of two alike: a
+  // title holds fewer, and a student's row with words among its points
+  // comes after the header.
   const auto numbers_column = [&](std::size_t i) {
     return i < kColumns && numeric[i] * 2 >= present[i];
   };
@@ -264,7 +264,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
         }
       }
     }
-    if (n.titles > 0 && n.titles >= most_titles) {
+    if (n.titles > most_titles) {
       header = k;
       most_titles = n.titles;
     }
@@ -414,6 +414,17 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   std::array<uint64_t, kColumns + 1> point_cells{};
   uint64_t& data_rows = roles.data_rows;
   uint64_t code_count = 0, counted_rows = 0;
+  // The rows of a table drawn with |, and those of its frame.
+  uint64_t pipe_rows = 0, frame_rows = 0;
+  // The rows of one cell alone: codes, and whole numbers.
+  uint64_t single_codes = 0, single_numbers = 0;
+  // The rows whose first cell numbers them, before a code.
+  uint64_t numbered_rows = 0;
+  // The rows of data whose first cell is a date.
+  uint64_t date_rows = 0;
+  // The cells of each column, on the rows of data, that are e-mail
+  // addresses.
+  std::vector<uint64_t> emails(kColumns, 0);
   std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
   for (const Row& r : rows) {
@@ -424,6 +435,18 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     ++counted_rows;
     ++point_cells[std::min(PointCells(r.h, r.s), kColumns)];
     const std::string code = CodeOf(r.line, r.h);
+    if (IsRuleLine(text) || IsRowCountLine(text)) {
+      ++frame_rows;
+    } else if (IsPipeRow(text)) {
+      ++pipe_rows;
+    }
+    if (!code.empty() && NextTokenAt(text, r.s.Kod) >= text.size()) {
+      ++(IsInteger(code) ? single_numbers : single_codes);
+    }
+    if (IsNumbering(code)) {
+      const std::string next = NextToken(text, r.s.Kod);
+      if (IsCodeLike(next) || IsOneWord(next)) ++numbered_rows;
+    }
     const bool header = IsHeaderOfTaskNumbers(r.line, r.h);
     // A row of maxima or averages holds no identifier.
     const bool summary = IsSummaryWord(code);
@@ -436,12 +459,15 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (mask == kDigits && code.size() < digits.size()) ++digits[code.size()];
     }
     SplitCells(text, cells);
+    // A form's score (34 / 50) is a number of its row too.
     bool data = false;
     for (std::size_t i = 1; i < cells.size() && !data; ++i) {
-      data = IsInteger(CellText(text, cells[i]));
+      const std::string cell = CellText(text, cells[i]);
+      data = IsInteger(cell) || IsScoreCell(cell);
     }
     if (!data || header) continue;  // A title or a header.
     ++data_rows;
+    if (IsNumericDate(TokenAt(text, r.s.Kod))) ++date_rows;
     // The last cell that holds a number.
     std::size_t last_number = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -488,6 +514,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       }
       if (IsWordCell(cell)) ++tally[i].words;
       if (IsCodeLike(cell)) ++tally[i].codes;
+      if (cell.find('@') != std::string::npos) ++emails[i];
       if (IsInteger(cell)) ++tally[i].integers;
       // Only tabs tell a cell of one word: blanks also part a name's words.
       if (i > last_number && IsOneWord(cell) &&
@@ -503,19 +530,43 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   for (std::size_t i = 1; i < kColumns; ++i) {
     roles.text[i] = most(tally[i].words, tally[i].present);
   }
+  roles.pipe_table =
+      pipe_rows >= 2 && most(pipe_rows + frame_rows, counted_rows);
+  roles.one_cell = single_codes >= 2 && single_numbers >= 2 &&
+                   single_numbers * 2 >= single_codes &&
+                   most(single_codes + single_numbers, counted_rows);
+  roles.numbered = numbered_rows >= 2 && most(numbered_rows, code_count);
+  roles.dates_first = date_rows >= 2 && most(date_rows, data_rows);
   // The codes stand in a later column when the first holds points, or
-  // names that are no codes (Kovács before ABC123), on three rows at least.
+  // names that are no codes (Kovács before ABC123), on three rows at least;
+  // or the dates of a form's answers; or e-mail addresses, before a column
+  // of other codes (a Neptun code).
   const bool first_points = most(tally[0].integers, tally[0].present);
   const bool first_names = data_rows >= 3 &&
                            most(tally[0].words, tally[0].present) &&
                            !most(tally[0].codes, tally[0].present);
-  if (first_points || first_names) {
+  const bool first_emails = most(emails[0], tally[0].present);
+  if (first_points || first_names || roles.dates_first || first_emails) {
+    // A column of e-mail addresses is the codes' only where no other
+    // column of codes follows. After a first column of them, the codes
+    // stand before the points: a column of codes after them is a note.
+    const bool emails_alone =
+        first_emails && !first_points && !first_names && !roles.dates_first;
+    std::size_t email_column = 0;
     for (std::size_t i = 1; i < kColumns; ++i) {
+      if (emails_alone && most(tally[i].counted, tally[i].present)) break;
       if (most(tally[i].codes, tally[i].present) &&
           most(tally[i].present, data_rows)) {
+        if (most(emails[i], tally[i].present)) {
+          if (email_column == 0) email_column = i;
+          continue;
+        }
         roles.code_column = i;
         break;
       }
+    }
+    if (roles.code_column == 0 && !first_emails) {
+      roles.code_column = email_column;
     }
   }
   if (first_points) {

@@ -107,6 +107,22 @@ struct Roles {
   uint64_t shown_rows = 0;
   /// The rows of sums or maxima under their word, which it leaves out.
   std::vector<uint64_t> summary_lines;
+  /// The rows are those of a table drawn with | between its cells
+  /// (IsPipeRow): two at least, and with its rule lines and its count of
+  /// rows two in three rows at least.
+  bool pipe_table = false;
+  /// The first column numbers the rows (1., 2., as Word writes them), and
+  /// the codes follow: on two rows at least, and on two in three of the
+  /// rows with a code.
+  bool numbered = false;
+  /// Nearly every row holds one cell alone, a code or a point, as a copy
+  /// from a PDF has them: two in three rows at least, two codes (or
+  /// words) and two points at least, and a point for every two codes at
+  /// least (a row's number, its code and one point).
+  bool one_cell = false;
+  /// The first column holds dates (the time of a form's answer) on two in
+  /// three rows of data, and two rows at least.
+  bool dates_first = false;
 };
 
 /// What a column held on the rows of data, as numbers that zhjegy counts.

@@ -76,6 +76,50 @@ bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
 // No trap: the token that stops the points changes no grade.
 constexpr Trap kNoTrap = static_cast<Trap>(kTrapCount);
 
+// True when what stands at `pos` of `text`, which stopped the reading of
+// the line's one point, `point`, ends a score out of its maximum, as a
+// form's quiz writes it: 34 / 50, 34/50. zhjegy counts the 34, as meant,
+// when nothing but words follows the maximum, and the score is no more
+// than it.
+bool IsScoreOutOf(const std::string& text, std::size_t pos, int32_t point) {
+  // The word from where the reading stopped: the / of 34/50 on.
+  std::size_t end = pos;
+  while (end < text.size() && !IsBlank(text[end])) ++end;
+  const std::string word = text.substr(pos, end - pos);
+  std::string maximum;
+  std::size_t at = pos;
+  if (word == "/") {
+    at = NextTokenAt(text, pos);
+    if (at >= text.size()) return false;
+    maximum = TokenAt(text, at);
+  } else if (word.size() > 1 && word[0] == '/') {
+    maximum = word.substr(1);
+  } else {
+    return false;
+  }
+  if (!IsInteger(maximum) || !FitsInAPoint(maximum) || IsSign(maximum[0])) {
+    return false;
+  }
+  return point >= 0 && point <= std::stoll(maximum) && !NumberFollows(text, at);
+}
+
+// True when the word `word` at `pos` of the line `text` ends with the
+// comma of a name written "Last, First" (Kovács, Anna): the name goes on
+// after a blank, with a word. Where points follow it, that takes a line
+// with tabs, whose cells hold the name whole; after the last point, any
+// line.
+bool IsCommaOfAName(const std::string& text, std::size_t pos,
+                    const std::string& word, bool points_follow) {
+  if (word.size() < 2 || word.back() != ',' ||
+      word.find(',') != word.size() - 1 || !IsWordCell(word) ||
+      (points_follow && text.find('\t') == std::string::npos)) {
+    return false;
+  }
+  const std::size_t end = pos + word.size();
+  return end + 1 < text.size() && text[end] == ' ' &&
+         IsWordCell(TokenAt(text, end + 1));
+}
+
 // The trap that the token `word`, which stopped the reading of points,
 // shows; kNoTrap for a word, or words, after the last point. `h` and `s`
 // are its line as read, `code` its code.
@@ -117,7 +161,9 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
     }
     return Trap::kDecimal;
   }
-  if (word.find(',') != std::string::npos) return Trap::kSeparator;
+  if (word.find(',') != std::string::npos &&
+      !IsCommaOfAName(text, s.Maradek, word, follows))
+    return Trap::kSeparator;
   if (word == "+" || word == "-") return Trap::kLoneSign;
   if (IsOtherMinus(word)) return Trap::kOtherMinus;
   if (IsInteger(word)) return Trap::kTooLarge;
@@ -181,6 +227,30 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   }
   k.in_cell = odd_quotes;
 
+  // A table copied one cell a line: no line of it is a student's row, and
+  // the whole file is to be built again.
+  if (k.roles.one_cell) {
+    c.Add(Trap::kOneCellALine, line, h);
+    return;
+  }
+  // A table drawn with |: its rows are warned of as such, its header, its
+  // rule lines and its count of rows as rows to delete. A rule line is no
+  // student in any file.
+  if (IsRuleLine(text) || (k.roles.pipe_table && IsRowCountLine(text))) {
+    c.Add(Trap::kTableFrame, line, h);
+    return;
+  }
+  if (k.roles.pipe_table && IsPipeRow(text)) {
+    const bool numbers = HasNumberCell(text);
+    if (!numbers && !k.pipe_numbers_seen) {
+      c.Add(Trap::kTableFrame, line, h);
+    } else {
+      c.Add(Trap::kPipeTable, line, h);
+    }
+    k.pipe_numbers_seen = k.pipe_numbers_seen || numbers;
+    return;
+  }
+
   // A header of task numbers: 1, 2, 3, ... on the first line.
   const bool header = IsHeaderOfTaskNumbers(line, h);
   if (header) c.Add(Trap::kHeaderNumbers, line, h);
@@ -201,6 +271,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       if (IsCodeLike(cell_text) || IsOneWord(cell_text)) code_at = cell.begin;
     }
   }
+  // A number and a full stop before the code: the row's number, whose
+  // code follows it.
+  const bool numbered = k.roles.numbered && code_at == text.size() &&
+                        IsNumbering(code) &&
+                        NextTokenAt(text, s.Kod) < text.size();
   bool separator = false;
   bool split_code = false;
   if (code.empty()) {
@@ -218,7 +293,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     // name.
     if (IsMsDosText(code)) c.Add(Trap::kMsDosText, line, h);
     if (code_at < text.size()) {
-      c.Add(Trap::kCodeNotFirst, line, h, TokenAt(text, code_at));
+      c.Add(Trap::kCodeNotFirst, line, h, TokenAt(text, code_at), {},
+            k.roles.code_column + 1);
+    }
+    if (numbered) {
+      c.Add(Trap::kNumberedRows, line, h, NextToken(text, s.Kod));
     }
     std::string split;
     if (code[0] == '#') {
@@ -261,18 +340,31 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     }
     // A code in another column is no code of the line: the first cells of
     // many lines are the same points.
-    if (code_at == text.size()) {
-      if (const uint64_t first = k.codes.Insert(code, line)) {
+    // A row's number is no code either: the code after it is the row's.
+    // Nor is the date of a form's answer, which many rows share.
+    const bool answered = k.roles.dates_first && IsNumericDate(code);
+    if (code_at == text.size() && !answered) {
+      if (const uint64_t first =
+              k.codes.Insert(numbered ? NextToken(text, s.Kod) : code, line)) {
         c.AddDuplicate(first, line, h);
       }
     }
   }
 
   // The points end before the line does: the token that ended them tells
-  // why. The code in its other column says it already.
-  if (s.Maradek < text.size() && !separator && s.Maradek < code_at) {
+  // why. The code in its other column says it already, and so does the
+  // row's number at the code; so does the code after a form's date, whose
+  // mend moves the cells before the code away.
+  const bool before_code =
+      code_at < text.size() && k.roles.dates_first && IsNumericDate(code);
+  if (s.Maradek < text.size() && !separator && s.Maradek < code_at &&
+      !numbered && !before_code) {
     const std::string word = TokenAt(text, s.Maradek);
-    Trap trap = StopTrap(word, h, s, code, k);
+    // A score out of its maximum: its one point is counted as meant, and
+    // the maximum after it is none.
+    const bool score =
+        h.Pontok.size() == 1 && IsScoreOutOf(text, s.Maradek, h.Pontok[0]);
+    Trap trap = score ? kNoTrap : StopTrap(word, h, s, code, k);
     // Averages with decimals under Átlag: the row is to be deleted, not
     // its numbers retyped.
     if ((trap == Trap::kFraction || trap == Trap::kDecimal) && summary_word) {
@@ -281,7 +373,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     if (trap != kNoTrap) {
       c.Add(trap, line, h, word, Trimmed(text, s.Maradek), 0,
             trap == Trap::kInvisibleSpace ? FindHidden(word) : Hidden{});
-    } else if (text.find('\t') != std::string::npos) {
+    } else if (!score && text.find('\t') != std::string::npos) {
       // Words after the last point change no grade, but where they stand
       // in one cell with the number before them, that number was counted:
       // a note such as "10 perc késés".

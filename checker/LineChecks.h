@@ -33,6 +33,9 @@ struct Checks {
   Finding trailing_summaries{Trap::kSummaryRow, 0, {}, {}};
   /// The line before opened a quote that it did not close: a cell goes on.
   bool in_cell = false;
+  /// A row of a table drawn with | that holds a number has been checked:
+  /// a row of words after it is no longer the table's header.
+  bool pipe_numbers_seen = false;
   /// The rows under a code such as Max or Átlag that matched no rows above
   /// them: at the end, they are held to every row. A few are kept.
   struct WordRow {

@@ -111,4 +111,60 @@ bool IsHeaderOfTaskNumbers(uint64_t line, const Hallg& h) {
          h.Neptun.find_first_of("0123456789@_.") == std::string::npos;
 }
 
+namespace {
+
+// Where the line `text` starts, after a UTF-8 byte-order mark.
+std::size_t AfterBom(const std::string& text) {
+  return text.compare(0, kBom.size(), kBom) == 0 ? kBom.size() : 0;
+}
+
+}  // namespace
+
+bool IsPipeRow(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(" \t\v\f\r", AfterBom(text));
+  if (start == std::string::npos) return false;
+  if (text[start] == '|') return true;
+  for (std::size_t i = start + 1; i + 1 < text.size(); ++i) {
+    if (text[i] == '|' && IsBlank(text[i - 1]) && IsBlank(text[i + 1]) &&
+        text.find_first_not_of(" \t\v\f\r", i + 1) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsRuleLine(const std::string& text) {
+  std::size_t dashes = 0;
+  for (std::size_t i = AfterBom(text); i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '-' || c == '=') {
+      ++dashes;
+    } else if (c != '+' && c != '|' && c != ':' && !IsBlank(c)) {
+      return false;
+    }
+  }
+  return dashes >= 3;
+}
+
+bool IsRowCountLine(const std::string& text) {
+  const std::string t = Trimmed(text, AfterBom(text));
+  if (t.size() < 3 || t[0] != '(' || t.back() != ')') return false;
+  const std::size_t digits = SkipDigits(t, 1);
+  if (digits == 1 || digits >= t.size() || t[digits] != ' ') return false;
+  const std::string word = t.substr(digits + 1, t.size() - digits - 2);
+  return word == "row" || word == "rows";
+}
+
+bool HasNumberCell(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (IsBlank(text[i]) || text[i] == '|')) ++i;
+    std::size_t end = i;
+    while (end < text.size() && !IsBlank(text[end]) && text[end] != '|') ++end;
+    if (end > i && IsInteger(text.substr(i, end - i))) return true;
+    i = end;
+  }
+  return false;
+}
+
 }  // namespace ellenor

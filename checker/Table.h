@@ -83,6 +83,28 @@ inline std::size_t PointCells(const Hallg& h, const Sor& s) {
 /// a point is a student's code, whose points count up by chance.
 bool IsHeaderOfTaskNumbers(uint64_t line, const Hallg& h);
 
+/// The three tests below take no UTF-8 byte-order mark before a line for a
+/// part of it.
+
+/// True when the line `text` is a row of a table drawn with | between its
+/// cells: it starts with a | (a Markdown table, a grid printed by pandas
+/// or R), or a | stands alone between two cells (a database's print:
+/// " ABC123 |   5 |   7").
+bool IsPipeRow(const std::string& text);
+
+/// True when the line `text` is a rule line of a table's frame: only -, =,
+/// +, |, : and blanks, with three - or = at least (|---|:---:|, +----+,
+/// --------+-----).
+bool IsRuleLine(const std::string& text);
+
+/// True when the line `text` is the count of rows that a database prints
+/// under a table: (5 rows), (1 row).
+bool IsRowCountLine(const std::string& text);
+
+/// True when a cell of the line `text`, cut at blanks, tabs and |, is a
+/// whole number: a row of a table with points, not its header.
+bool HasNumberCell(const std::string& text);
+
 }  // namespace ellenor
 
 #endif  // ZHJEGY_CHECKER_TABLE_H_

@@ -131,10 +131,13 @@ const Texts kEnglish = {
         {"the code column is not the first",
          "The codes stand in a later column: zhjegy takes the first cell of a\n"
          "line for its code, so every line is graded under what stands first\n"
-         "(a point, a name), and the reading of points stops at the code.",
+         "(a point, a name, or the date and time of a form's answer, which is\n"
+         "no code), and the reading of points stops at the code.",
          "Delete a column of row numbers (1, 2, 3, ...), if there is one.\n"
-         "Then move the code column to the front, before every other column.",
-         "    The code: {word}."},
+         "Then move the code column to the front, before every other column;\n"
+         "delete the columns of dates that stood before it, and move those of\n"
+         "names or e-mail addresses after the last point.",
+         "    The code {word} stands in column {other}."},
         {"a total column and a grade column",
          "On most lines the last two numbers are the total of the points\n"
          "before them and a grade. zhjegy counts them as points too, and its\n"
@@ -340,6 +343,43 @@ const Texts kEnglish = {
          "points. zhjegy counts them as points too, so its grades come out\n"
          "too high.",
          "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
+        {"a table drawn with |",
+         "The lines are the rows of a table with | between its cells (a\n"
+         "Markdown table, or one that a database, pandas or R printed).\n"
+         "zhjegy separates the columns at blanks and tabs only: it takes the\n"
+         "first | for the code, or stops the reading of points at a |, so no\n"
+         "line is graded as meant.",
+         "This is mended in the file itself: open it in Notepad, press Ctrl+H\n"
+         "(Replace), find |, replace with a blank, and click Replace All; "
+         "then\n"
+         "save it. The header and the rule lines of the table are warned of\n"
+         "apart: delete them too.",
+         ""},
+        {"the header or a rule line of a table",
+         "The line is the header of a table (the names of its columns), a\n"
+         "line of its frame (|---|, +----+), or the line under it that counts\n"
+         "its rows (5 rows). It holds no student, but zhjegy grades it as one.",
+         "Delete the line.", ""},
+        {"a numbering column before the codes",
+         "The lines start with a number and a full stop (1., 2., 3., as Word\n"
+         "or a numbered list writes them), and the code comes after it. "
+         "zhjegy\n"
+         "takes the number for the code, and stops the reading of points at\n"
+         "the real code: none of the points are counted.",
+         "Delete the numbering column (1., 2., 3., ...), so that the codes\n"
+         "stand first.",
+         "    The code: {word}."},
+        {"a table copied one cell a line",
+         "Nearly every line holds a single cell: a code, or one point. A copy\n"
+         "from a PDF puts each cell of a table on a line of its own. zhjegy\n"
+         "grades every line as a student: each code without its points, and\n"
+         "each point as a code of its own.",
+         "No mend of single lines helps: the file must be built again as a\n"
+         "table, a row a student, with the code first and the points after\n"
+         "it. Export the class again from the gradebook or the workbook it\n"
+         "came from (not from the PDF), or type it into a spreadsheet a row a\n"
+         "student, and save it as tab-delimited text.",
+         ""},
     },
     {
         {Trap::kCrLineEnds,
@@ -656,10 +696,14 @@ const Texts kHungarian = {
         {"a kódoszlop nem az első",
          "A kódok egy későbbi oszlopban állnak: a zhjegy a sor első celláját\n"
          "veszi kódnak, így minden sort az alatt osztályoz, ami elöl áll (egy\n"
-         "pont, egy név), és a pontok beolvasása a kódnál megáll.",
+         "pont, egy név, vagy egy űrlapválasz dátuma és ideje, amely nem "
+         "kód),\n"
+         "és a pontok beolvasása a kódnál megáll.",
          "Ha van sorszámoszlop (1, 2, 3, …), törölje. Ezután helyezze a\n"
-         "kódoszlopot előre, minden más oszlop elé.",
-         "    A kód: {word}."},
+         "kódoszlopot előre, minden más oszlop elé; az előtte álló\n"
+         "dátumoszlopokat törölje, a név- és e-mail-oszlopokat pedig helyezze\n"
+         "az utolsó pont mögé.",
+         "    A kód, {word}, {az} {other}. oszlopban áll."},
         {"összeg- és jegyoszlop",
          "A legtöbb sorban az utolsó két szám az előttük álló pontok összege\n"
          "és egy jegy. A zhjegy ezeket is pontnak számolja, így a jegyei túl\n"
@@ -872,6 +916,47 @@ const Texts kHungarian = {
          "túl magasak lesznek.",
          "A t1.txt mentése előtt törölje {columns}.",
          "    Nem pontok: {word}."},
+        {"függőleges vonalakkal (|) tagolt táblázat",
+         "A sorok egy olyan táblázat sorai, amelynek celláit | jel választja\n"
+         "el (Markdown-táblázat, vagy egy adatbázis, a pandas vagy az R\n"
+         "kiírása). A zhjegy csak a szóközöknél és a tabulátoroknál választja\n"
+         "szét az oszlopokat: az első | jelet veszi kódnak, vagy egy | jelnél\n"
+         "megállítja a pontok beolvasását, így egyik sort sem úgy "
+         "osztályozza,\n"
+         "ahogy kellene.",
+         "Ezt magában a fájlban kell javítani: nyissa meg a Jegyzettömbben,\n"
+         "nyomja meg a Ctrl+H billentyűt (Csere), keresse a | jelet, cserélje\n"
+         "egy szóközre, és kattintson Az összes cseréje gombra; majd mentse a\n"
+         "fájlt. A táblázat fejlécéről és elválasztó vonalairól külön\n"
+         "figyelmeztetés szól: azokat is törölje.",
+         ""},
+        {"táblázat fejléce vagy elválasztó vonala",
+         "A sor egy táblázat fejléce (az oszlopok nevei), keretének egy\n"
+         "vonala (|---|, +----+), vagy az alatta álló sor, amely a sorok\n"
+         "számát adja meg (5 rows). Nem diák, de a zhjegy diákként\n"
+         "osztályozza.",
+         "Törölje a sort.", ""},
+        {"sorszámoszlop a kódok előtt",
+         "A sorok egy számmal és egy ponttal kezdődnek (1., 2., 3., ahogy a\n"
+         "Word vagy egy számozott lista írja), és a kód csak utána jön. A\n"
+         "zhjegy a számot veszi kódnak, és a valódi kódnál megállítja a "
+         "pontok\n"
+         "beolvasását: egyetlen pontot sem számol.",
+         "Törölje a sorszámoszlopot (1., 2., 3., …), hogy a kódok álljanak\n"
+         "elöl.",
+         "    A kód: {word}."},
+        {"soronként egy cellára szétesett táblázat",
+         "Szinte minden sorban egyetlen cella áll: egy kód vagy egy pont. A\n"
+         "PDF-ből másolt táblázat minden cellája külön sorba kerül. A zhjegy\n"
+         "minden sort diákként osztályoz: a kódokat pontok nélkül, a pontokat\n"
+         "pedig külön kódként.",
+         "Ezt nem lehet soronként javítani: a fájlt újra táblázatként kell\n"
+         "elkészíteni, diákonként egy sorral, elöl a kóddal, utána a\n"
+         "pontokkal. Exportálja újra az osztályt a naplóból vagy a\n"
+         "munkafüzetből, ahonnan származik (ne a PDF-ből), vagy gépelje be\n"
+         "egy táblázatkezelőbe diákonként egy sorba, és mentse tabulátorral\n"
+         "tagolt szövegként.",
+         ""},
     },
     {
         {Trap::kCrLineEnds,

@@ -362,4 +362,48 @@ bool IsUnit(std::string word) {
   return false;
 }
 
+bool IsNumbering(const std::string& token) {
+  const std::size_t digits = SkipDigits(token, 0);
+  return digits >= 1 && digits <= 5 && token.size() == digits + 1 &&
+         (token[digits] == '.' || token[digits] == ')');
+}
+
+bool IsNumericDate(const std::string& token) {
+  std::size_t sizes[3] = {0, 0, 0};
+  std::size_t i = 0;
+  char separator = 0;
+  for (std::size_t part = 0; part < 3; ++part) {
+    const std::size_t end = SkipDigits(token, i);
+    sizes[part] = end - i;
+    if (sizes[part] == 0) return false;
+    i = end;
+    if (part == 2) break;
+    if (i >= token.size()) return false;
+    const char c = token[i];
+    if (c != '/' && c != '-' && c != '.') return false;
+    if (separator != 0 && c != separator) return false;
+    separator = c;
+    ++i;
+  }
+  // Hungarian dates end with a full stop: 2026.05.12.
+  if (i < token.size() &&
+      !(separator == '.' && i + 1 == token.size() && token[i] == '.'))
+    return false;
+  const bool small_first = sizes[0] <= 2 && sizes[1] <= 2;
+  const bool small_last = sizes[1] <= 2 && sizes[2] <= 2;
+  return (sizes[0] == 4 && small_last) || (sizes[2] == 4 && small_first);
+}
+
+bool IsScoreCell(const std::string& cell) {
+  // Digits, blanks maybe, a /, blanks maybe, digits.
+  std::size_t i = SkipDigits(cell, 0);
+  if (i == 0) return false;
+  while (i < cell.size() && cell[i] == ' ') ++i;
+  if (i >= cell.size() || cell[i] != '/') return false;
+  ++i;
+  while (i < cell.size() && cell[i] == ' ') ++i;
+  const std::size_t end = SkipDigits(cell, i);
+  return end > i && end == cell.size();
+}
+
 }  // namespace ellenor

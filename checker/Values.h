@@ -124,6 +124,20 @@ bool IsOtherMinus(const std::string& word);
 /// writes after them: pont, p, pt, points.
 bool IsUnit(std::string word);
 
+/// True when `token` numbers a row as Word or a numbered list writes it:
+/// one to five digits and a full stop or a closing bracket (1., 12), 3)).
+bool IsNumbering(const std::string& token);
+
+/// True when `token` is a date of digits alone, as a form writes the time
+/// of an answer: 2026/05/12, 2026-05-12, 2026.05.12., 5/12/2026,
+/// 12.05.2026: three numbers parted by /, - or . (the same twice), the
+/// year of four digits first or last, the others of one or two digits.
+bool IsNumericDate(const std::string& token);
+
+/// True when `cell` is a score out of its maximum, as a form's quiz keeps
+/// it: 34 / 50, 34/50.
+bool IsScoreCell(const std::string& cell);
+
 }  // namespace ellenor
 
 #endif  // ZHJEGY_CHECKER_VALUES_H_

@@ -125,6 +125,37 @@ Mend DeleteRows(std::vector<std::string> codes) {
   };
 }
 
+// Deletes the lines `lines` (from 1), in Notepad.
+Mend DeleteLines(std::vector<std::size_t> lines) {
+  return [lines](const std::string& bytes) {
+    std::vector<std::string> kept;
+    const std::vector<std::string> all = LinesOf(bytes);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (std::find(lines.begin(), lines.end(), i + 1) == lines.end()) {
+        kept.push_back(all[i]);
+      }
+    }
+    return Joined(kept);
+  };
+}
+
+// Builds the file again as a table, each `cells` lines one row of cells
+// parted by tabs.
+Mend RebuiltAsRowsOf(std::size_t cells) {
+  return [cells](const std::string& bytes) {
+    std::vector<std::string> rows;
+    const std::vector<std::string> all = LinesOf(bytes);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (i % cells == 0) {
+        rows.push_back(all[i]);
+      } else {
+        rows.back() += "\t" + all[i];
+      }
+    }
+    return Joined(rows);
+  };
+}
+
 // Keys pressed in Notepad on line `line` (from 1): Home or End, then
 // Delete or Backspace. End stands before the line's CR LF or LF.
 Mend PressKeys(uint64_t line, bool home, bool del) {
@@ -438,6 +469,51 @@ std::vector<MendCase> MendCases() {
        {"Kov\xe1"
         "cs_Anna\t4",
         "Nagy_B\xe9la\t1", "T\xf3th_P\xe9ter\t5"}},
+      // Word's numbered list before the codes: its column deleted.
+      {"NumberingColumnBeforeTheCodes",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return std::to_string(i + 1) + "." + tab + s.code + tab + Points(s);
+       }),
+       Trap::kNumberedRows, "1-6", DeleteColumn(0), kMeant},
+      // A copy from a PDF, a cell a line: built again, a row a student.
+      {"TableCopiedOneCellALine",
+       Exported([&](const Student& s, std::size_t, int) {
+         return s.code + std::string("\r\n") +
+                Replace({{"\t", "\r\n"}})(Points(s));
+       }),
+       Trap::kOneCellALine, "1-24", RebuiltAsRowsOf(4), kMeant},
+      // Google Forms: the time of the answer and the e-mail address before
+      // the code. The code moved to the front, the dates deleted, the
+      // addresses moved after the points.
+      {"DateAndEmailOfAFormBeforeTheCode",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "2026/05/12 10:3" + std::to_string(i) + ":22 de. CET" + tab +
+                "st" + std::to_string(i) + "@iskola.hu" + tab + s.code + tab +
+                Points(s);
+       }),
+       Trap::kCodeNotFirst, "1-6",
+       [](const std::string& bytes) {
+         return MoveColumn(1, 9)(DeleteColumn(1)(MoveColumn(2, 0)(bytes)));
+       },
+       kMeant},
+      {"EmailBeforeTheNeptunCode",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "st" + std::to_string(i) + "@iskola.hu" + tab + s.code + tab +
+                Points(s);
+       }),
+       Trap::kCodeNotFirst, "1-6",
+       [](const std::string& bytes) {
+         return MoveColumn(1, 9)(MoveColumn(1, 0)(bytes));
+       },
+       kMeant},
+      // Canvas's "Last, First" in a tab-delimited file: a name column,
+      // moved after the points.
+      {"NameWithACommaInATabDelimitedFile",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return s.code + tab + "Kiss, " + std::string(1, 'A' + i) + tab +
+                Points(s);
+       }),
+       Trap::kNameColumn, "1-6", MoveColumn(1, 9), kMeant},
   };
 }
 
@@ -522,7 +598,36 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {DeleteRows({"Max"}), DeleteColumn(4)},
        {5}},
   };
-  for (const Case& c : cases) {
+  // The class as tables drawn with |: a Markdown table, and a
+  // database's print with its count of rows. Every | replaced with a
+  // blank in Notepad, the header and the rule lines deleted.
+  std::string markdown = "| Neptun | ZH1 | ZH2 | ZH3 |\n|---|--:|--:|--:|\n";
+  std::string print = " neptun | zh1 | zh2 | zh3\n--------+-----+-----+-----\n";
+  for (const Student& s : kClass) {
+    markdown += std::string("| ") + s.code + " | " +
+                Replace({{"\t", " | "}})(Points(s)) + " |\n";
+    print += std::string(" ") + s.code + " | " +
+             Replace({{"\t", " | "}})(Points(s)) + "\n";
+  }
+  print += "(6 rows)\n";
+  const Mend bars = Replace({{"|", " "}});
+  const Case tables[] = {
+      {"MarkdownTable",
+       markdown,
+       {{Trap::kPipeTable, "3-8"}, {Trap::kTableFrame, "1, 2"}},
+       {bars, DeleteLines({1, 2})},
+       {}},
+      {"DatabasePrint",
+       print,
+       {{Trap::kPipeTable, "3-8"}, {Trap::kTableFrame, "1, 2, 9"}},
+       {bars, DeleteLines({1, 2, 9})},
+       {}},
+  };
+  std::vector<const Case*> all;
+  for (const Case& c : cases) all.push_back(&c);
+  for (const Case& c : tables) all.push_back(&c);
+  for (const Case* each : all) {
+    const Case& c = *each;
     const Result before = CheckBytes(c.bytes);
     EXPECT_EQ(before.refusal, Refusal::kNone) << c.name;
     ASSERT_EQ(before.findings.size(), c.want.size())

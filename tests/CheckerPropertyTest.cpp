@@ -404,7 +404,7 @@ TEST(CheckerPropertyTest, SameSeedGivesTheSameFilesEverywhere) {
       hash = (hash ^ c) * 1099511628211u;
     }
   }
-  EXPECT_EQ(hash, uint64_t{13942929745260263543u});
+  EXPECT_EQ(hash, uint64_t{15049333332962984610u});
 }
 
 }  // namespace
@@ -429,13 +429,16 @@ TEST(CheckerPropertyTest, MapNamesEveryColumnByItsHeader) {
     if (LeftOut(e) || e.refused || e.header.empty() || e.separator != "\t") {
       continue;
     }
-    // A file whose lines run together has no rows to map.
-    bool one_line = false;
+    // A file whose lines run together has no rows to map, and a table
+    // drawn with | or copied a cell a line has no header cut at tabs.
+    bool no_columns = false;
     for (const zhjegy_test::Injection& in : e.injections) {
-      one_line = one_line || in.kind == zhjegy_test::Kind::kCrLineEnds ||
-                 in.kind == zhjegy_test::Kind::kUtf16WithoutMark;
+      no_columns = no_columns || in.kind == zhjegy_test::Kind::kCrLineEnds ||
+                   in.kind == zhjegy_test::Kind::kUtf16WithoutMark ||
+                   in.kind == zhjegy_test::Kind::kBarTable ||
+                   in.kind == zhjegy_test::Kind::kOneCellALine;
     }
-    if (one_line) continue;
+    if (no_columns) continue;
     WriteFile(file, e.bytes);
     const ellenor::Result r = ellenor::Check(file);
     ++mapped;

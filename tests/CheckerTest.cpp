@@ -585,6 +585,281 @@ TEST(CheckerTest, CleanClassesGiveNoWarning) {
   }
 }
 
+// A form's quiz keeps a score out of its maximum in one cell, 34 / 50:
+// zhjegy counts the 34, as meant, when it is the line's one point, no
+// more than the maximum, and no number follows the maximum.
+TEST(CheckerTest, FormScoreOutOfItsMaximumIsCountedAsMeant) {
+  const TrapCase cases[] = {
+      {"ScoreAfterTheCode",
+       "ABC123\t34 / 50\r\nDEF456\t40 / 50\r\nGHI789\t0 / 50\r\n"
+       "JKL012\t50 / 50\r\n",
+       {}},
+      {"ScoreWithoutBlanksAndANameAfterIt",
+       "ABC123 34/50 Kiss Anna\nDEF456 40/50\n",
+       {}},
+      {"ScoreAboveItsMaximum",
+       "ABC123\t34 / 50\r\nDEF456\t51 / 50\r\n",
+       {{Trap::kWord, "2"}}},
+      {"NegativeScore",
+       "ABC123 -3 / 50\nDEF456 34 / 50\n",
+       {{Trap::kWord, "1"}}},
+      {"TwoPointsBeforeTheMaximum",
+       "ABC123 10 34 / 50\nDEF456 34 / 50\n",
+       {{Trap::kWord, "1"}}},
+      // Two quizzes on a line: the second is lost.
+      {"ANumberAfterTheMaximum",
+       "ABC123\t34 / 50\t12 / 20\r\nDEF456\t34 / 50\r\n",
+       {{Trap::kWord, "1"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A name written "Last, First" (Kovács, Anna), as Canvas writes it, in a
+// file with tabs is a name column, not a separator: the file is no CSV.
+TEST(CheckerTest, CommaInANameOfATabDelimitedFileIsNoSeparator) {
+  const TrapCase cases[] = {
+      {"LastCommaFirst",
+       "ABC123\tKov\xc3\xa1"
+       "cs, Anna\t5\t7\r\nDEF456\tNagy, B\xc3\xa9la\t10\t12\r\n"
+       "GHI789\tT\xc3\xb3th, P\xc3\xa9ter\t3\t4\r\n",
+       {{Trap::kNameColumn, "1-3"}}},
+      // Without tabs, or with no blank after the comma, the comma stands
+      // between fields.
+      {"CommaWithoutTabs",
+       "ABC123 Kiss, Anna 5 7\nDEF456 5 7\n",
+       {{Trap::kSeparator, "1"}}},
+      {"CommaWithoutABlankAfterIt",
+       "ABC123\tKiss,Anna\t5\t7\r\nDEF456\tNagy,Bela\t5\t7\r\n",
+       {{Trap::kSeparator, "1, 2"}}},
+      // After the last point, a name with a comma changes no grade, with
+      // tabs or without.
+      {"NameAfterThePoints",
+       "ABC123 5 7 Kiss, Anna\nDEF456\t5\t7\tNagy, B\xc3\xa9la\r\n",
+       {}},
+      {"CommaThenATab",
+       "ABC123\tKiss,\t5\t7\r\nDEF456\t5\t7\r\n",
+       {{Trap::kSeparator, "1"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A table drawn with | between its cells, as a Markdown table, a
+// database's print or a grid of pandas or R has it: its rows are one
+// warning, its header, rule lines and count of rows rows to delete. It
+// takes two rows of | at least, and two in three rows with its frame.
+TEST(CheckerTest, TablesDrawnWithBarsAreWarnedAsTables) {
+  const TrapCase cases[] = {
+      {"Markdown",
+       "| Neptun | ZH1 | ZH2 |\n|---|:---:|---:|\n| ABC123 | 5 | 7 |\n"
+       "| DEF456 | 10 | 12 |\n| GHI789 | 3 | 4 |\n| JKL012 | 8 | 9 |\n"
+       "| MNO345 | 1 | 2 |\n",
+       {{Trap::kPipeTable, "3-7"}, {Trap::kTableFrame, "1, 2"}}},
+      {"MarkdownWithoutBlanks",
+       "|Neptun|ZH1|\r\n|---|---|\r\n|ABC123|5|\r\n|DEF456|10|\r\n",
+       {{Trap::kPipeTable, "3, 4"}, {Trap::kTableFrame, "1, 2"}}},
+      // pandas' to_markdown() numbers its rows from 0 in a column of its
+      // own.
+      {"PandasMarkdownWithItsIndex",
+       "|    | Neptun   |   ZH1 |\n|---:|:---------|------:|\n"
+       "|  0 | ABC123   |     5 |\n|  1 | DEF456   |    10 |\n",
+       {{Trap::kPipeTable, "3, 4"}, {Trap::kTableFrame, "1, 2"}}},
+      {"DatabasePrint",
+       " neptun | zh1 | zh2\n--------+-----+-----\n ABC123 |   5 |   7\n"
+       " DEF456 |  10 |  12\n(2 rows)\n",
+       {{Trap::kPipeTable, "3, 4"}, {Trap::kTableFrame, "1, 2, 5"}}},
+      {"Grid",
+       "+--------+-----+\n| Neptun | ZH1 |\n+========+=====+\n"
+       "| ABC123 |   5 |\n+--------+-----+\n| DEF456 |  10 |\n"
+       "+--------+-----+\n",
+       {{Trap::kPipeTable, "4, 6"}, {Trap::kTableFrame, "1-3, 5, 7"}}},
+      // A row of words after a row of points is the table's too.
+      {"RowOfWordsAfterTheFirstPoints",
+       "| ABC123 | 5 |\n| DEF456 | hi\xc3\xa1nyzott |\n",
+       {{Trap::kPipeTable, "1, 2"}}},
+      // Two rows of | in three rows: a table; in four, none.
+      {"TwoBarRowsInThree",
+       "| ABC123 | 5 |\n| DEF456 | 7 |\nGHI789 5\n",
+       {{Trap::kPipeTable, "1, 2"}}},
+      {"TwoBarRowsInFour",
+       "| ABC123 | 5 |\n| DEF456 | 7 |\nGHI789 5\nJKL012 6\n",
+       {{Trap::kWord, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      // One row of | under a rule line: two in three rows with the frame,
+      // but one row alone.
+      {"OneBarRowUnderARuleLine",
+       "|---|---|\n| DEF456 | 7 |\nABC123 5\n",
+       {{Trap::kWord, "2"}, {Trap::kTableFrame, "1"}}},
+      {"OneBarRowIsNoTable",
+       "ABC123 5\n| DEF456 | 7 |\n",
+       {{Trap::kWord, "2"}}},
+      // A | among the points, with a blank on one side only, is a word.
+      {"BarGluedToAPoint",
+       "ABC123 5 |7\nDEF456 5 7|\nGHI789 1\n",
+       {{Trap::kWord, "2"}}},
+      // A rule line is no student's in any file; two dashes make none.
+      {"RuleLineInAPlainClass",
+       "ABC123\t5\r\n---\r\nDEF456\t7\r\n",
+       {{Trap::kTableFrame, "2"}}},
+      {"TwoDashesAreNoRuleLine", "ABC123\t5\r\n--\r\nDEF456\t7\r\n", {}},
+      // A count of rows outside a table of | is a word.
+      {"CountOfRowsWithoutATable",
+       "ABC123 5\nDEF456 7\n(2 rows)\n",
+       {{Trap::kWord, "3"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A numbering column (1., 2., as Word writes a numbered list) before the
+// codes: on two rows at least, and on two in three rows with a code.
+TEST(CheckerTest, NumberingColumnBeforeTheCodesIsNamedAsOne) {
+  const TrapCase cases[] = {
+      {"NumberedWithFullStops",
+       "1.\tABC123\t5\t7\r\n2.\tDEF456\t10\t12\r\n3.\tGHI789\t3\t4\r\n"
+       "4.\tJKL012\t8\t9\r\n",
+       {{Trap::kNumberedRows, "1-4"}}},
+      {"NumberedWithBrackets",
+       "1) ABC123 5 7\n2) kiss.anna 10 12\n",
+       {{Trap::kNumberedRows, "1, 2"}}},
+      {"TwoInThree",
+       "1.\tABC123\t5\r\n2.\tDEF456\t7\r\nGHI789\t5\r\n",
+       {{Trap::kNumberedRows, "1, 2"}}},
+      {"TwoInFour",
+       "1.\tABC123\t5\r\n2.\tDEF456\t7\r\nGHI789\t5\r\nJKL012\t6\r\n",
+       {{Trap::kWord, "1, 2"}}},
+      {"OneOfOneIsNoColumn", "1.\tABC123\t5\r\n", {{Trap::kNameColumn, "1"}}},
+      {"OneIsNoColumn", "1.\tABC123\t5\r\nDEF456\t7\r\n", {{Trap::kWord, "1"}}},
+      // Six digits and a full stop are no row's number.
+      {"SixDigitsAreNoNumbering",
+       "123456.\tABC123\t5\r\n123457.\tDEF456\t7\r\n",
+       {{Trap::kNameColumn, "1, 2"}}},
+      // The codes after the numbers are the rows' codes: one twice is
+      // named.
+      {"CodeTwiceAfterTheNumbers",
+       "1. ABC123 5\n2. ABC123 7\n3. DEF456 1\n",
+       {{Trap::kDuplicate, "1, 2"}, {Trap::kNumberedRows, "1-3"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A table copied one cell a line, as from a PDF: two codes at least, as
+// many points at least, and two in three rows of one cell.
+TEST(CheckerTest, TableCopiedOneCellALineIsWarnedAsAWhole) {
+  const TrapCase cases[] = {
+      {"CopyOfAPdf",
+       "ABC123\r\n5\r\n7\r\nDEF456\r\n10\r\n12\r\nGHI789\r\n5\r\n4\r\n"
+       "JKL012\r\n8\r\n9\r\n",
+       {{Trap::kOneCellALine, "1-12"}}},
+      {"TwoCodesTwoPoints",
+       "ABC123\n5\nDEF456\n7\n",
+       {{Trap::kOneCellALine, "1-4"}}},
+      {"TwoCodesOnePoint", "ABC123\n5\nDEF456\n", {}},
+      // A row's number, its code, and one point.
+      {"TwoPointsForFourCells",
+       "1.\nABC123\n5\n2.\nDEF456\n7\n",
+       {{Trap::kOneCellALine, "1-6"}}},
+      {"TwoPointsForFiveCells", "1.\nABC123\n5\n2.\nDEF456\n7\nGHI789\n", {}},
+      {"OneCodeThreePoints", "ABC123\n5\n7\n9\n", {}},
+      {"FourCellsInSixRows",
+       "ABC123\n5\nDEF456\n7\nX 1 2\nY 3 4\n",
+       {{Trap::kOneCellALine, "1-6"}}},
+      {"FourCellsInSevenRows",
+       "ABC123\n5\nDEF456\n7\nX 1 2\nY 3 4\nZ 5 6\n",
+       {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A form's answers start with their date and time (Google Forms,
+// Microsoft Forms): the code column is not the first, and the dates are
+// no codes, so no line is the same code twice. The first column holds
+// dates on two rows at least and two in three rows of data.
+TEST(CheckerTest, DateOfAFormsAnswerBeforeTheCodeIsNoCode) {
+  std::string google = "Timestamp\tEmail Address\tNeptun\tScore\r\n";
+  std::string microsoft;
+  for (int i = 1; i <= 4; ++i) {
+    const std::string n = std::to_string(i);
+    google += "2026/05/12 10:3" + n + ":22 de. CET\tst" + n +
+              "@iskola.hu\tABC12" + n + "\t3" + n + " / 50\r\n";
+    microsoft += "5/12/2026 10:3" + n + ":22\tst" + n + "@iskola.hu\tKiss " +
+                 n + "\t3" + n + "\r\n";
+  }
+  const TrapCase cases[] = {
+      {"GoogleForms",
+       google,
+       {{Trap::kCodeNotFirst, "1-5"}, {Trap::kWord, "1"}}},
+      {"MicrosoftFormsWithEmailsAlone",
+       microsoft,
+       {{Trap::kCodeNotFirst, "1-4"}}},
+      {"DatesWithBlanks",
+       "2026-05-12 10:31 ABC121 31\n2026-05-12 10:32 ABC122 32\n",
+       {{Trap::kCodeNotFirst, "1, 2"}}},
+      {"HungarianDates",
+       "2026.05.12. 10:31\tABC121\t31\r\n2026.05.12. 10:32\tABC122\t32\r\n",
+       {{Trap::kCodeNotFirst, "1, 2"}}},
+      // Two dates in three rows of data; one in two is none.
+      {"TwoDatesInThree",
+       "2026-05-12\tABC121\t31\r\n2026-05-12\tABC122\t32\r\n"
+       "ABC123\t5\t5\r\n",
+       {{Trap::kCodeNotFirst, "1, 2"}}},
+      {"TwoDatesInFour",
+       "2026-05-12\tABC121\t31\r\n2026-05-12\tABC122\t32\r\n"
+       "ABC123\t5\t5\r\nABC124\t5\t5\r\n",
+       {{Trap::kWord, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      {"OneDateInOne",
+       "2026-05-12\tABC121\t31\r\n",
+       {{Trap::kNameColumn, "1"}}},
+      {"OneDateInTwo",
+       "2026-05-12\tABC121\t31\r\nABC123\t5\t5\r\n",
+       {{Trap::kWord, "1"}}},
+      // A year of two digits, or a date with two kinds of separator, is
+      // no date.
+      {"YearOfTwoDigits",
+       "26/05/12\tABC121\t31\r\n26/05/12\tABC122\t32\r\n",
+       {{Trap::kNameColumn, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      {"TwoSeparators",
+       "2026/05-12\tABC121\t31\r\n2026/05-12\tABC122\t32\r\n",
+       {{Trap::kNameColumn, "1, 2"}, {Trap::kDuplicate, "1, 2"}}},
+      // E-mail addresses first, and Neptun codes after them: the Neptun
+      // codes are the codes.
+      // Without a column of codes, the dates are still no codes: no line
+      // is the same code twice.
+      {"NoColumnOfCodes",
+       "2026-05-12 10:31\tKiss Anna\t31\r\n2026-05-12 10:32\tNagy "
+       "Anna\t32\r\n2026-05-12 10:33\tT\xc3\xb3th Anna\t33\r\n",
+       {{Trap::kWord, "1-3"}}},
+      // Codes after the points of e-mail addresses are notes, which
+      // zhjegy ignores.
+      {"CodesAfterThePointsOfEmails",
+       "st1@iskola.hu\t31\t5\tA1B2\r\nst2@iskola.hu\t32\t5\tC3D4\r\n",
+       {}},
+      {"EmailsBeforeNeptunCodes",
+       "st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n",
+       {{Trap::kCodeNotFirst, "1, 2"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+  // The column of the codes is named: the Neptun codes', not the e-mail
+  // addresses', where both stand. Google's first line is its header.
+  const struct {
+    std::string bytes;
+    std::size_t example;
+    const char* code;
+    uint64_t column;
+  } named[] = {
+      {google, 1, "ABC121", 3},
+      {"st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n", 0,
+       "ABC121", 2},
+      {microsoft, 0, "st1@iskola.hu", 2},
+  };
+  for (const auto& n : named) {
+    const Result r = CheckBytes(n.bytes);
+    ASSERT_FALSE(r.findings.empty()) << n.bytes;
+    ASSERT_EQ(r.findings[0].trap, Trap::kCodeNotFirst) << n.bytes;
+    ASSERT_GT(r.findings[0].examples.size(), n.example) << n.bytes;
+    const ellenor::Example& e = r.findings[0].examples[n.example];
+    EXPECT_EQ(e.word, n.code) << n.bytes;
+    EXPECT_EQ(e.other_line, n.column) << n.bytes;
+  }
+}
+
 // A total column is reported when it holds on two lines at least, and on
 // more than half of the lines with three points or more; a total and a
 // grade (1 to 5) win over a total alone.
@@ -979,6 +1254,171 @@ TEST(CheckerTest, ColumnsOfLargeNumbersAreNamedInBothLanguages) {
             "1767247118, jegy: 5.\n"
             "    Nem pontok: „40101 1767207000”.\n"
             "\n");
+}
+
+// The shapes of tables that are no rows of students, word for word in
+// both languages: a table drawn with |, its header and rule line; a
+// numbering column; one cell a line; and the column of the codes after a
+// form's dates, named by its number.
+TEST(CheckerTest, ShapesOfTablesAreNamedInBothLanguages) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    const char* en;
+    const char* hu;
+  } cases[] = {
+      {"MarkdownTable",
+       "| Neptun | ZH1 |\n|---|--:|\n| ABC123 | 5 |\n| DEF456 | 10 |\n",
+       "WARNING: a table drawn with | (2 lines)\n"
+       "Lines: 3, 4\n"
+       "The lines are the rows of a table with | between its cells (a\n"
+       "Markdown table, or one that a database, pandas or R printed).\n"
+       "zhjegy separates the columns at blanks and tabs only: it takes the\n"
+       "first | for the code, or stops the reading of points at a |, so no\n"
+       "line is graded as meant.\n"
+       "This is mended in the file itself: open it in Notepad, press Ctrl+H\n"
+       "(Replace), find |, replace with a blank, and click Replace All; then\n"
+       "save it. The header and the rule lines of the table are warned of\n"
+       "apart: delete them too.\n"
+       "  Line 3, code |: points none; total 0, grade 1.\n"
+       "  Line 4, code |: points none; total 0, grade 1.\n"
+       "\n"
+       "WARNING: the header or a rule line of a table (2 lines)\n"
+       "Lines: 1, 2\n"
+       "The line is the header of a table (the names of its columns), a\n"
+       "line of its frame (|---|, +----+), or the line under it that counts\n"
+       "its rows (5 rows). It holds no student, but zhjegy grades it as one.\n"
+       "Delete the line.\n"
+       "  Line 1, code |: points none; total 0, grade 1.\n"
+       "  Line 2, code |---|--:|: points none; total 0, grade 1.\n"
+       "\n",
+       "FIGYELEM: függőleges vonalakkal (|) tagolt táblázat (2 sor)\n"
+       "Sorok: 3, 4\n"
+       "A sorok egy olyan táblázat sorai, amelynek celláit | jel választja\n"
+       "el (Markdown-táblázat, vagy egy adatbázis, a pandas vagy az R\n"
+       "kiírása). A zhjegy csak a szóközöknél és a tabulátoroknál választja\n"
+       "szét az oszlopokat: az első | jelet veszi kódnak, vagy egy | jelnél\n"
+       "megállítja a pontok beolvasását, így egyik sort sem úgy osztályozza,\n"
+       "ahogy kellene.\n"
+       "Ezt magában a fájlban kell javítani: nyissa meg a Jegyzettömbben,\n"
+       "nyomja meg a Ctrl+H billentyűt (Csere), keresse a | jelet, cserélje\n"
+       "egy szóközre, és kattintson Az összes cseréje gombra; majd mentse a\n"
+       "fájlt. A táblázat fejlécéről és elválasztó vonalairól külön\n"
+       "figyelmeztetés szól: azokat is törölje.\n"
+       "  3. sor, kód: |, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  4. sor, kód: |, pontok: nincs; összesen 0, jegy: 1.\n"
+       "\n"
+       "FIGYELEM: táblázat fejléce vagy elválasztó vonala (2 sor)\n"
+       "Sorok: 1, 2\n"
+       "A sor egy táblázat fejléce (az oszlopok nevei), keretének egy\n"
+       "vonala (|---|, +----+), vagy az alatta álló sor, amely a sorok\n"
+       "számát adja meg (5 rows). Nem diák, de a zhjegy diákként\n"
+       "osztályozza.\n"
+       "Törölje a sort.\n"
+       "  1. sor, kód: |, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  2. sor, kód: |---|--:|, pontok: nincs; összesen 0, jegy: 1.\n"
+       "\n"},
+      {"NumberingColumn", "1.\tABC123\t5\r\n2.\tDEF456\t7\r\n",
+       "WARNING: a numbering column before the codes (2 lines)\n"
+       "Lines: 1, 2\n"
+       "The lines start with a number and a full stop (1., 2., 3., as Word\n"
+       "or a numbered list writes them), and the code comes after it. zhjegy\n"
+       "takes the number for the code, and stops the reading of points at\n"
+       "the real code: none of the points are counted.\n"
+       "Delete the numbering column (1., 2., 3., ...), so that the codes\n"
+       "stand first.\n"
+       "  Line 1, code 1.: points none; total 0, grade 1.\n"
+       "    The code: \"ABC123\".\n"
+       "  Line 2, code 2.: points none; total 0, grade 1.\n"
+       "    The code: \"DEF456\".\n"
+       "\n",
+       "FIGYELEM: sorszámoszlop a kódok előtt (2 sor)\n"
+       "Sorok: 1, 2\n"
+       "A sorok egy számmal és egy ponttal kezdődnek (1., 2., 3., ahogy a\n"
+       "Word vagy egy számozott lista írja), és a kód csak utána jön. A\n"
+       "zhjegy a számot veszi kódnak, és a valódi kódnál megállítja a pontok\n"
+       "beolvasását: egyetlen pontot sem számol.\n"
+       "Törölje a sorszámoszlopot (1., 2., 3., …), hogy a kódok álljanak\n"
+       "elöl.\n"
+       "  1. sor, kód: 1., pontok: nincs; összesen 0, jegy: 1.\n"
+       "    A kód: „ABC123”.\n"
+       "  2. sor, kód: 2., pontok: nincs; összesen 0, jegy: 1.\n"
+       "    A kód: „DEF456”.\n"
+       "\n"},
+      {"OneCellALine", "ABC123\n5\nDEF456\n7\n",
+       "WARNING: a table copied one cell a line (4 lines)\n"
+       "Lines: 1-4\n"
+       "Nearly every line holds a single cell: a code, or one point. A copy\n"
+       "from a PDF puts each cell of a table on a line of its own. zhjegy\n"
+       "grades every line as a student: each code without its points, and\n"
+       "each point as a code of its own.\n"
+       "No mend of single lines helps: the file must be built again as a\n"
+       "table, a row a student, with the code first and the points after\n"
+       "it. Export the class again from the gradebook or the workbook it\n"
+       "came from (not from the PDF), or type it into a spreadsheet a row a\n"
+       "student, and save it as tab-delimited text.\n"
+       "  Line 1, code ABC123: points none; total 0, grade 1.\n"
+       "  Line 2, code 5: points none; total 0, grade 1.\n"
+       "  Line 3, code DEF456: points none; total 0, grade 1.\n"
+       "  ... and 1 more line.\n"
+       "\n",
+       "FIGYELEM: soronként egy cellára szétesett táblázat (4 sor)\n"
+       "Sorok: 1-4\n"
+       "Szinte minden sorban egyetlen cella áll: egy kód vagy egy pont. A\n"
+       "PDF-ből másolt táblázat minden cellája külön sorba kerül. A zhjegy\n"
+       "minden sort diákként osztályoz: a kódokat pontok nélkül, a pontokat\n"
+       "pedig külön kódként.\n"
+       "Ezt nem lehet soronként javítani: a fájlt újra táblázatként kell\n"
+       "elkészíteni, diákonként egy sorral, elöl a kóddal, utána a\n"
+       "pontokkal. Exportálja újra az osztályt a naplóból vagy a\n"
+       "munkafüzetből, ahonnan származik (ne a PDF-ből), vagy gépelje be\n"
+       "egy táblázatkezelőbe diákonként egy sorba, és mentse tabulátorral\n"
+       "tagolt szövegként.\n"
+       "  1. sor, kód: ABC123, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  2. sor, kód: 5, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  3. sor, kód: DEF456, pontok: nincs; összesen 0, jegy: 1.\n"
+       "  … és még 1 sor.\n"
+       "\n"},
+      {"DateOfAFormsAnswer",
+       "2026-05-12 10:31\tABC121\t31\r\n2026-05-12 10:32\tABC122\t32\r\n",
+       "WARNING: the code column is not the first (2 lines)\n"
+       "Lines: 1, 2\n"
+       "The codes stand in a later column: zhjegy takes the first cell of a\n"
+       "line for its code, so every line is graded under what stands first\n"
+       "(a point, a name, or the date and time of a form's answer, which is\n"
+       "no code), and the reading of points stops at the code.\n"
+       "Delete a column of row numbers (1, 2, 3, ...), if there is one.\n"
+       "Then move the code column to the front, before every other column;\n"
+       "delete the columns of dates that stood before it, and move those of\n"
+       "names or e-mail addresses after the last point.\n"
+       "  Line 1, code 2026-05-12: points 10; total 10, grade 1.\n"
+       "    The code \"ABC121\" stands in column 2.\n"
+       "  Line 2, code 2026-05-12: points 10; total 10, grade 1.\n"
+       "    The code \"ABC122\" stands in column 2.\n"
+       "\n",
+       "FIGYELEM: a kódoszlop nem az első (2 sor)\n"
+       "Sorok: 1, 2\n"
+       "A kódok egy későbbi oszlopban állnak: a zhjegy a sor első celláját\n"
+       "veszi kódnak, így minden sort az alatt osztályoz, ami elöl áll (egy\n"
+       "pont, egy név, vagy egy űrlapválasz dátuma és ideje, amely nem kód),\n"
+       "és a pontok beolvasása a kódnál megáll.\n"
+       "Ha van sorszámoszlop (1, 2, 3, …), törölje. Ezután helyezze a\n"
+       "kódoszlopot előre, minden más oszlop elé; az előtte álló\n"
+       "dátumoszlopokat törölje, a név- és e-mail-oszlopokat pedig helyezze\n"
+       "az utolsó pont mögé.\n"
+       "  1. sor, kód: 2026-05-12, pontok: 10; összesen 10, jegy: 1.\n"
+       "    A kód, „ABC121”, a 2. oszlopban áll.\n"
+       "  2. sor, kód: 2026-05-12, pontok: 10; összesen 10, jegy: 1.\n"
+       "    A kód, „ABC122”, a 2. oszlopban áll.\n"
+       "\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = CheckBytes(c.bytes);
+    EXPECT_EQ(ellenor::Warnings(r, ellenor::kEnglish, Unchanged), c.en)
+        << c.name;
+    EXPECT_EQ(ellenor::Warnings(r, ellenor::kHungarian, Unchanged), c.hu)
+        << c.name;
+  }
 }
 
 // The words of single lines: a first line of a UTF-8 mark alone, an unread

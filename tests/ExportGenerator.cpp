@@ -47,6 +47,12 @@ const char* const kKindNames[] = {
     "FirstPointsCountUp",
     "DownloadTimeAtEnd",
     "UserIdAfterCode",
+    "NumberingColumn",
+    "FormTimestamp",
+    "CommaInName",
+    "FormScore",
+    "BarTable",
+    "OneCellALine",
     "SplitId",
     "UnicodeSpace",
     "UnicodeSpaceInName",
@@ -87,7 +93,8 @@ bool Harmless(Kind k) {
          k == Kind::kLowerCaseAmongCapitals ||
          k == Kind::kDigitFirstLowerCodes || k == Kind::kLeadingBlanks ||
          k == Kind::kNoteAtEnd || k == Kind::kFirstPointsCountUp ||
-         k == Kind::kUnicodeSpaceInName || k == Kind::kGlued;
+         k == Kind::kUnicodeSpaceInName || k == Kind::kGlued ||
+         k == Kind::kCommaInName || k == Kind::kFormScore;
 }
 
 // The kinds that concern a single line.
@@ -311,8 +318,11 @@ enum class Col {
   kPercent,
   kDate,
   kNote,
-  kUserId,    // Canvas's user ID: 5 digits.
-  kDownload,  // Moodle's time of the download, as a Unix time.
+  kUserId,     // Canvas's user ID: 5 digits.
+  kDownload,   // Moodle's time of the download, as a Unix time.
+  kNumbering,  // The row's number, 1. or 1), as a numbered list.
+  kAnswered,   // The date and time of a form's answer.
+  kEmail,      // A form's e-mail address of the student.
 };
 
 struct Column {
@@ -329,6 +339,8 @@ struct Student {
   std::string date;             // The last download, Moodle's column.
   std::string user_id;          // Canvas's, 5 digits.
   std::string note;             // A remark, or an error value.
+  std::string answered;         // When a form was answered.
+  std::string email;            // A form's e-mail address.
   // Cells as written where they differ from the value: a word, a date.
   std::vector<std::string> task_text;
   std::string penalty_text;
@@ -356,6 +368,10 @@ struct Row {
   std::vector<std::string> seps;  // Between cells; empty: the file's own.
   bool ctrl_z_before = false;
   int id = 0;
+  // In a table drawn with |: a rule line of its frame, or a line written
+  // as it stands (a title, a count of rows).
+  bool rule = false;
+  bool raw = false;
 };
 
 struct Pending {
@@ -410,7 +426,7 @@ class Builder {
   std::string Name();
   std::string Number(int32_t halves, int decimals) const;
   void ChangeValues();
-  std::vector<std::string> Cells(const Student& s) const;
+  std::vector<std::string> Cells(const Student& s, std::size_t number) const;
   void MakeRows();
   void ChangeText();
   void AddOtherRows();
@@ -458,7 +474,10 @@ class Builder {
   bool percent_sign_ = false;
   bool accents_ = true;  // Names keep their accents.
   std::vector<Column> columns_;
-  std::string download_time_;  // Of kDownloadTimeAtEnd.
+  std::string download_time_;        // Of kDownloadTimeAtEnd.
+  std::string numbering_end_ = ".";  // Of kNumberingColumn: . or ).
+  int answered_form_ = 0;            // Of kFormTimestamp: which format.
+  bool markdown_ = true;  // Of kBarTable: Markdown, or a database's print.
   std::vector<Student> students_;
   std::vector<Row> rows_;
   std::vector<Pending> pending_;
@@ -472,7 +491,8 @@ void Builder::Settle() {
   // Kinds that exclude one another: the first drawn stays.
   const std::vector<std::vector<Kind>> exclusive = {
       {Kind::kUnicodeText, Kind::kUtf16WithoutMark, Kind::kCp852Letters,
-       Kind::kSemicolonSeparator, Kind::kCommaSeparator, Kind::kLeadingBlanks},
+       Kind::kSemicolonSeparator, Kind::kCommaSeparator, Kind::kLeadingBlanks,
+       Kind::kBarTable, Kind::kOneCellALine},
       {Kind::kSplitId, Kind::kLowerCaseAmongCapitals,
        Kind::kDigitFirstLowerCodes},
       {Kind::kNameBeforePoints, Kind::kNameAfterPoints},
@@ -480,6 +500,18 @@ void Builder::Settle() {
       {Kind::kCodeAfterPoints, Kind::kEmptyCodeCell},
       {Kind::kCodeAfterPoints, Kind::kIdAfterCode},
       {Kind::kCodeAfterPoints, Kind::kUserIdAfterCode},
+      {Kind::kCodeAfterPoints, Kind::kNumberingColumn, Kind::kFormTimestamp,
+       Kind::kSplitId},
+      {Kind::kCommaInName, Kind::kUnicodeSpaceInName},
+      // A form's one score under a word, in a CSV, or with a row of
+      // maxima, sums or averages of one number: rows that no check tells
+      // yet.
+      {Kind::kFormScore, Kind::kSemicolonSeparator, Kind::kCommaSeparator},
+      {Kind::kFormScore, Kind::kMaxRow},
+      {Kind::kFormScore, Kind::kAverageRow},
+      {Kind::kFormScore, Kind::kTotalRow},
+      {Kind::kOneCellALine, Kind::kDateColumnAtEnd, Kind::kFormTimestamp,
+       Kind::kCrLineEnds, Kind::kFormScore},
   };
   for (const std::vector<Kind>& group : exclusive) {
     bool seen = false;
@@ -490,6 +522,19 @@ void Builder::Settle() {
     }
   }
   if (Has(Kind::kUnicodeText)) kinds_ = {Kind::kUnicodeText};
+  // A form's one score has no other task cell for a kind of single lines
+  // to change; a table copied a cell a line is warned of as a whole.
+  if (Has(Kind::kFormScore) || Has(Kind::kOneCellALine)) {
+    for (Kind k : std::vector<Kind>(kinds_)) {
+      const bool code_kind =
+          k == Kind::kZeroWidthInCode || k == Kind::kDuplicateOfEarlier ||
+          k == Kind::kDuplicateOfLater || k == Kind::kEmptyCodeCell ||
+          k == Kind::kCtrlZInside || k == Kind::kEmptyLineInside;
+      if (OfALine(k) && (Has(Kind::kOneCellALine) || !code_kind)) Drop(k);
+    }
+    Drop(Kind::kDecimalColumn);
+    Drop(Kind::kFirstPointsCountUp);
+  }
 
   // The tool, as the kinds need it.
   if (Has(Kind::kUnicodeText) || Has(Kind::kUtf16WithoutMark)) {
@@ -559,12 +604,25 @@ void Builder::Settle() {
   if (Has(Kind::kSplitId)) codes_ = CodeKind::kSchoolId;
   if (Has(Kind::kLowerCaseAmongCapitals)) codes_ = CodeKind::kNeptun;
   if (Has(Kind::kDigitFirstLowerCodes)) codes_ = CodeKind::kLowerNeptun;
+  // A numbered list, a form and a copy a cell a line hold codes that are
+  // no numbers; a form's are Neptun codes or e-mail addresses.
+  if ((Has(Kind::kNumberingColumn) || Has(Kind::kOneCellALine)) &&
+      (codes_ == CodeKind::kDigits || codes_ == CodeKind::kSchoolId)) {
+    codes_ = CodeKind::kNeptun;
+  }
+  if (Has(Kind::kFormTimestamp) && codes_ != CodeKind::kNeptun &&
+      codes_ != CodeKind::kLowerNeptun && codes_ != CodeKind::kEmail) {
+    codes_ = CodeKind::kNeptun;
+  }
+  if (Has(Kind::kNumberingColumn) && Chance(30)) numbering_end_ = ")";
+  if (Has(Kind::kFormTimestamp)) answered_form_ = static_cast<int>(Below(4));
 
   // The columns.
   const bool code_after = Has(Kind::kCodeAfterPoints);
   const bool name_before = Has(Kind::kNameBeforePoints);
   const bool name_after =
       Has(Kind::kNameAfterPoints) || Has(Kind::kUnicodeSpaceInName) ||
+      (Has(Kind::kCommaInName) && !name_before) ||
       (Has(Kind::kCp852Letters) && codes_ != CodeKind::kName);
   if (name_after) {
     kinds_.push_back(Kind::kNameAfterPoints);
@@ -572,10 +630,18 @@ void Builder::Settle() {
     kinds_.erase(std::unique(kinds_.begin(), kinds_.end()), kinds_.end());
   }
   const bool penalty =
-      Has(Kind::kUnicodeMinus) || Has(Kind::kLoneSign) || Chance(20);
+      !Has(Kind::kFormScore) &&
+      (Has(Kind::kUnicodeMinus) || Has(Kind::kLoneSign) || Chance(20));
   task_count_ = static_cast<int>(2 + Below(tool_ == Tool::kMoodle ? 9 : 6));
   static const int32_t kMaxima[] = {5, 6, 8, 10, 12, 15, 20, 25};
-  for (int j = 0; j < task_count_; ++j) {
+  if (Has(Kind::kFormScore)) {
+    // One quiz, of a few dozen points.
+    static const int32_t kQuizMaxima[] = {20, 25, 30, 40, 50};
+    task_count_ = 1;
+    max_.push_back(Pick(kQuizMaxima));
+    decimals_.push_back(0);
+  }
+  for (int j = static_cast<int>(max_.size()); j < task_count_; ++j) {
     max_.push_back(Pick(kMaxima));
     decimals_.push_back(0);
   }
@@ -588,6 +654,13 @@ void Builder::Settle() {
   }
   percent_sign_ = Chance(50);
 
+  if (Has(Kind::kNumberingColumn)) columns_.push_back({Col::kNumbering});
+  if (Has(Kind::kFormTimestamp)) {
+    columns_.push_back({Col::kAnswered});
+    if (codes_ != CodeKind::kEmail && Chance(70)) {
+      columns_.push_back({Col::kEmail});
+    }
+  }
   if (!code_after) columns_.push_back({Col::kCode});
   if (Has(Kind::kUserIdAfterCode)) columns_.push_back({Col::kUserId});
   if (Has(Kind::kIdAfterCode)) columns_.push_back({Col::kId});
@@ -719,6 +792,31 @@ void Builder::MakeStudents() {
       s.penalty = -static_cast<int32_t>(1 + Below(5));
     }
     s.user_id = std::to_string(40100 + i);
+    if (Has(Kind::kFormTimestamp)) {
+      // Answered on the 12th of May, 2026, between 8:00 and 17:59.
+      const int hour = static_cast<int>(8 + Below(10));
+      const std::string mm = std::to_string(10 + Below(50));
+      const std::string ss = std::to_string(10 + Below(50));
+      const std::string hh = std::to_string(hour);
+      switch (answered_form_) {
+        case 0:
+          s.answered = "2026/05/12 " + hh + ":" + mm + ":" + ss +
+                       (hour < 12 ? " de. CET" : " du. CET");
+          break;
+        case 1:
+          s.answered = "5/12/2026 " + hh + ":" + mm + ":" + ss;
+          break;
+        case 2:
+          s.answered = "2026-05-12 " + hh + ":" + mm;
+          break;
+        default:
+          s.answered = "2026.05.12. " + hh + ":" + mm + ":" + ss;
+          break;
+      }
+      std::string mail = Lower(Plain(s.name));
+      std::replace(mail.begin(), mail.end(), ' ', '.');
+      s.email = mail + std::to_string(i) + "@gmail.com";
+    }
     s.date = "2025. " + std::to_string(9 + Below(4)) + ". ";
     s.date += std::to_string(10 + Below(18)) + ". ";
     s.date += std::to_string(8 + Below(12)) + ":";
@@ -739,7 +837,8 @@ void Builder::MakeStudents() {
     }
     first.penalty = 0;
     marked_.push_back({Kind::kFirstPointsCountUp, 0});
-  } else if (first.halves[0] == 2 && first.halves[1] == 4) {
+  } else if (first.halves.size() >= 2 && first.halves[0] == 2 &&
+             first.halves[1] == 4) {
     first.halves[0] = 0;
   }
   if (Has(Kind::kNoteAtEnd)) {
@@ -880,7 +979,8 @@ void Builder::ChangeValues() {
   }
 }
 
-std::vector<std::string> Builder::Cells(const Student& s) const {
+std::vector<std::string> Builder::Cells(const Student& s,
+                                        std::size_t number) const {
   std::vector<std::string> cells;
   const int32_t total = s.TotalHalves();
   int32_t max_total = 0;
@@ -894,7 +994,14 @@ std::vector<std::string> Builder::Cells(const Student& s) const {
         cells.push_back(s.id);
         break;
       case Col::kName:
-        cells.push_back(s.name);
+        if (Has(Kind::kCommaInName)) {
+          // "Last, First", as Canvas writes it.
+          std::string name = s.name;
+          name.replace(name.find(' '), 1, ", ");
+          cells.push_back(name);
+        } else {
+          cells.push_back(s.name);
+        }
         break;
       case Col::kTotal:
         cells.push_back(Number(total, 0));
@@ -903,6 +1010,10 @@ std::vector<std::string> Builder::Cells(const Student& s) const {
         cells.push_back(s.task_text[c.task].empty()
                             ? Number(s.halves[c.task], decimals_[c.task])
                             : s.task_text[c.task]);
+        // A form's score, out of its maximum.
+        if (Has(Kind::kFormScore)) {
+          cells.back() += " / " + std::to_string(max_[c.task]);
+        }
         break;
       case Col::kPenalty:
         cells.push_back(!s.penalty_text.empty() ? s.penalty_text
@@ -929,6 +1040,15 @@ std::vector<std::string> Builder::Cells(const Student& s) const {
       case Col::kDownload:
         cells.push_back(download_time_);
         break;
+      case Col::kNumbering:
+        cells.push_back(std::to_string(number) + numbering_end_);
+        break;
+      case Col::kAnswered:
+        cells.push_back(s.answered);
+        break;
+      case Col::kEmail:
+        cells.push_back(s.email);
+        break;
     }
   }
   return cells;
@@ -940,7 +1060,7 @@ void Builder::MakeRows() {
     r.role = Row::kStudent;
     r.student = s;
     r.id = next_id_++;
-    r.cells = Cells(students_[s]);
+    r.cells = Cells(students_[s], s + 1);
     // A spreadsheet may leave a cell of 0 empty; zhjegy skips it alike.
     // (Not on the first row, where 1 and 2 would look like task numbers.)
     if (tool_ != Tool::kNotepadCopy && sep_ == "\t" && Chance(5) && s > 0) {
@@ -1216,8 +1336,12 @@ void Builder::AddOtherRows() {
           cells.push_back(Chance(50) ? "\xc3\x96sszesen" : "Pont");
           break;
         case Col::kTask:
-          cells.push_back(numbers ? std::to_string(c.task + 1)
-                                  : std::to_string(c.task + 1) + ". feladat");
+          if (Has(Kind::kFormScore)) {
+            cells.push_back("Pontsz\xc3\xa1m");
+          } else {
+            cells.push_back(numbers ? std::to_string(c.task + 1)
+                                    : std::to_string(c.task + 1) + ". feladat");
+          }
           break;
         case Col::kPenalty:
           cells.push_back("Levon\xc3\xa1s");
@@ -1240,6 +1364,17 @@ void Builder::AddOtherRows() {
         case Col::kDownload:
           cells.push_back("Utols\xc3\xb3 let\xc3\xb6lt\xc3\xa9s");
           break;
+        case Col::kNumbering:
+          cells.push_back("Sorsz\xc3\xa1m");
+          break;
+        case Col::kAnswered:
+          cells.push_back(
+              "Id\xc5\x91"
+              "b\xc3\xa9lyeg");
+          break;
+        case Col::kEmail:
+          cells.push_back("E-mail-c\xc3\xadm");
+          break;
       }
     }
     if (!accents_) {
@@ -1256,12 +1391,34 @@ void Builder::AddOtherRows() {
         "Z\xc3\xa1rthelyi dolgozat eredm\xc3\xa9nyei",
         "Programoz\xc3\xa1s alapjai ZH1 (okt. 14.)"};
     Row r = make(Row::kOther, {Pick(kTitles)});
+    r.raw = true;
     if (!accents_) r.cells[0] = Plain(r.cells[0]);
     pending_.push_back({Kind::kTitleRow, r.id, true});
     if (Chance(40)) top.insert(top.begin(), make(Row::kEmpty, {}));
     top.insert(top.begin(), r);
   }
   rows_.insert(rows_.begin(), top.begin(), top.end());
+  if (Has(Kind::kBarTable)) {
+    // The rule line under the header, or on top of the rows; a database
+    // counts the rows under them.
+    markdown_ = Chance(60);
+    Row rule = make(Row::kOther, std::vector<std::string>(columns_.size()));
+    rule.rule = true;
+    pending_.push_back({Kind::kBarTable, rule.id, true});
+    std::size_t at = 0;
+    while (at < rows_.size() &&
+           (rows_[at].raw || rows_[at].role == Row::kEmpty))
+      ++at;
+    if (Has(Kind::kHeaderRow)) ++at;
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(at), rule);
+    if (!markdown_) {
+      Row count = make(Row::kOther,
+                       {"(" + std::to_string(students_.size()) + " rows)"});
+      count.raw = true;
+      pending_.push_back({Kind::kBarTable, count.id, true});
+      rows_.push_back(count);
+    }
+  }
 }
 
 Export Builder::Serialize() {
@@ -1289,14 +1446,33 @@ Export Builder::Serialize() {
     if (Has(Kind::kLeadingBlanks) && r.role == Row::kStudent && Chance(30)) {
       text += Chance(50) ? " " : "  ";
     }
-    for (std::size_t c = 0; c < r.cells.size(); ++c) {
-      if (c > 0) text += r.seps.empty() ? sep_ : r.seps[c - 1];
-      std::string cell = r.cells[c];
-      if (csv && (cell.find(sep_[0]) != std::string::npos ||
-                  cell.find('"') != std::string::npos)) {
-        cell = "\"" + cell + "\"";
+    if (Has(Kind::kBarTable) && !r.raw && !r.cells.empty()) {
+      // | between the cells, at the ends too in Markdown; a rule line of
+      // dashes, parted by | or +.
+      const std::string bar = r.rule ? (markdown_ ? "|" : "+") : " | ";
+      for (std::size_t c = 0; c < r.cells.size(); ++c) {
+        if (c > 0) text += bar;
+        text += r.rule ? std::string("-----") : r.cells[c];
       }
-      text += cell;
+      text = markdown_ ? (r.rule ? "|" + text + "|" : "| " + text + " |")
+                       : (r.rule ? text : " " + text);
+    } else if (Has(Kind::kOneCellALine)) {
+      // Each cell that holds something on a line of its own.
+      for (const std::string& cell : r.cells) {
+        if (cell.empty()) continue;
+        if (!text.empty()) text += eol_;
+        text += cell;
+      }
+    } else {
+      for (std::size_t c = 0; c < r.cells.size(); ++c) {
+        if (c > 0) text += r.seps.empty() ? sep_ : r.seps[c - 1];
+        std::string cell = r.cells[c];
+        if (csv && (cell.find(sep_[0]) != std::string::npos ||
+                    cell.find('"') != std::string::npos)) {
+          cell = "\"" + cell + "\"";
+        }
+        text += cell;
+      }
     }
     const std::size_t before = out.size();
     out += Encode(text, enc_);

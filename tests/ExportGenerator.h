@@ -83,6 +83,18 @@ enum class Kind {
                             ///< the same on every row, at the end
                             ///< (Moodle's plain-text export).
   kUserIdAfterCode,         ///< A 5-digit user ID after the code (Canvas's).
+  kNumberingColumn,         ///< A column of 1., 2., ... before the codes, as
+                            ///< Word's numbered list.
+  kFormTimestamp,           ///< The date and time of a form's answer first,
+                            ///< an e-mail address maybe, then the code
+                            ///< (Google Forms, Microsoft Forms).
+  kCommaInName,             ///< Names written "Last, First" (Canvas's).
+                            ///< Harmless after the points.
+  kFormScore,               ///< A form's score out of its maximum, 34 / 50,
+                            ///< its only task (harmless).
+  kBarTable,                ///< A table drawn with |: a Markdown table, a
+                            ///< database's print, with its rule line.
+  kOneCellALine,            ///< A copy from a PDF: each cell on a line.
   // Single lines.
   kSplitId,             ///< An 11-digit identifier typed with a blank.
   kUnicodeSpace,        ///< A Unicode space or format character between

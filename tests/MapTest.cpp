@@ -280,11 +280,11 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
        "Matematika ZH 2026\nK\xc3\xb3"
        "d F1 F2\nABC123 5 6\nDEF456 7 8\n",
        2},
-      {"of two alike, the later",
+      {"of two alike, the first",
        "K\xc3\xb3"
        "d F1 F2\nNeptun T1 T2\n"
        "ABC123 5 6\nDEF456 7 8\n",
-       2},
+       1},
   };
   for (const HeaderCase& c : cases) {
     TempDir dir;
