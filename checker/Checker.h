@@ -73,11 +73,14 @@ enum class Trap {
                       ///< which zhjegy never reads, holds again.
   kOutsizedColumn,    ///< A column of numbers far larger than points: an
                       ///< identifier, a time, a year.
+  kStatisticsRow,     ///< A row of minima, medians, deviations or weights,
+                      ///< or under Átlag or Összesen whatever its values.
+  kTitleRow,          ///< A title or header whose number is read as a point.
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kOutsizedColumn) + 1;
+    static_cast<std::size_t>(Trap::kTitleRow) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the

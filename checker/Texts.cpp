@@ -340,6 +340,17 @@ const Texts kEnglish = {
          "points. zhjegy counts them as points too, so its grades come out\n"
          "too high.",
          "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
+        {"a row of statistics or weights",
+         "Its first cell (Min, Medián, Szórás, Súly, Átlag, Összesen and the\n"
+         "like) says that it holds figures of the whole class or the tasks'\n"
+         "weights, not a student's points: zhjegy grades it as a student.",
+         "Delete this row.", ""},
+        {"a title or header row",
+         "The line is a title or a header (Matematika 2026 ZH1, 1. feladat),\n"
+         "not a student: zhjegy takes its first word for a code and the "
+         "number\n"
+         "in it for a point, and grades it as a student.",
+         "Delete this row.", ""},
     },
     {
         {Trap::kCrLineEnds,
@@ -861,6 +872,17 @@ const Texts kHungarian = {
          "túl magasak lesznek.",
          "A t1.txt mentése előtt törölje {columns}.",
          "    Nem pontok: {word}."},
+        {"statisztikai vagy súlyokat tartalmazó sor",
+         "Az első cellája (Min, Medián, Szórás, Súly, Átlag, Összesen és\n"
+         "hasonlók) szerint az egész osztály adatait vagy a feladatok súlyát\n"
+         "tartalmazza, nem egy diák pontjait: a zhjegy mégis diákként\n"
+         "osztályozza.",
+         "Törölje ezt a sort.", ""},
+        {"cím- vagy fejlécsor",
+         "A sor egy cím vagy fejléc (Matematika 2026 ZH1, 1. feladat), nem\n"
+         "diák: a zhjegy az első szavát kódnak, a benne álló számot pontnak\n"
+         "veszi, és diákként osztályozza.",
+         "Törölje ezt a sort.", ""},
     },
     {
         {Trap::kCrLineEnds,

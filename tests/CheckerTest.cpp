@@ -109,11 +109,11 @@ const TrapCase kTrapCases[] = {
      "Matematika 9.B \xe2\x80\x93 1. t\xc3\xa9mak\xc3\xb6z\xc3\xa9pi\n"
      "E-mail\t1. feladat\t2. feladat\nabc123\t10\t20\nxyz789\t5\t5\n",
      {{Trap::kWord, "1, 2"}}},
-    // An error value in place of a code; one after the last point changes
-    // nothing, one with points after it does.
+    // An error value in place of a code, among the points, and in the last
+    // column of points, where a point was meant.
     {"ErrorValueAsCodeOrAmongThePoints",
      "ABC123 10 20\n #N/A 5 4 3\nDEF456 7 #DIV/0!\nGHI789 7 #DIV/0! 2,0\n",
-     {{Trap::kErrorValue, "2, 4"}}},
+     {{Trap::kErrorValue, "2-4"}}},
     {"DecimalsThatAreWhole",
      "ABC123\t10,0\t5,0\t8,0\r\nDEF456\t25,0\t25,0\t0,0\r\n"
      "GHI789\t9.0\t20\t9\r\n",
@@ -236,7 +236,7 @@ const TrapCase kTrapCases[] = {
     {"RowsOfTotalsUnderNeptunCodes",
      NeptunClass(10) + "\xc3\x96sszesen\t120\t95\t110\r\n" +
          "\xc3\x81tlag\t20\t16\t18\r\nMax 30 30\r\nPontsz\xc3\xa1m 1 2 3\r\n",
-     {{Trap::kSummaryRow, "11"}, {Trap::kOddCode, "12-14"}}},
+     {{Trap::kSummaryRow, "11-13"}, {Trap::kOddCode, "14"}}},
     {"RowOfPointsUnderUserNames",
      "kiss.anna 10\nnagyb 20\ntoth_peter2 5\nszabo-eva 7\nvarga 3\n"
      "pontsz\xc3\xa1m 30\n",
