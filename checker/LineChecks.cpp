@@ -166,20 +166,23 @@ bool ErrorValueInPoints(const std::string& text, std::size_t from, Checks& k) {
   return false;
 }
 
-// True when line `line`, whose code `code` `row` (RowWordIn) tells of, is
-// a title or a header above the class whose number zhjegy reads as a
-// point (Matematika 2026 ZH1, ZH 2. félév, E-mail 1. feladat): before
-// every student, a code of letters (a hyphen at most) unlike the class's
-// codes, or any code of letters with a year after it where the codes have
-// no shape.
+// True when the line read as `h`, whose code `code` `row` (RowWordIn)
+// tells of, is a title or a header above the class whose number zhjegy
+// reads as a point (Matematika 2026 ZH1, ZH 2. félév, E-mail 1. feladat):
+// before every student, a code of letters (a hyphen at most) unlike the
+// class's codes, or with a year alone after it (a user name is letters
+// too).
 bool IsTitleRow(const std::string& code, const Hallg& h, RowWordOf row,
                 const Checks& k) {
   if (k.students_seen || h.Pontok.empty() || row.kind != RowWord::kNone ||
       !IsNameLike(code)) {
     return false;
   }
-  if (k.roles.shape != 0) return (ShapesOf(code) & k.roles.shape) == 0;
-  return h.Pontok[0] >= kFirstYear && h.Pontok[0] <= kLastYear;
+  if (h.Pontok.size() == 1 && h.Pontok[0] >= kFirstYear &&
+      h.Pontok[0] <= kLastYear) {
+    return true;
+  }
+  return k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0;
 }
 
 // The points of the line read as `h` that are no task's, by their size
