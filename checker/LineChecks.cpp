@@ -153,6 +153,11 @@ bool IsPointColumn(const ColumnTally& tally) {
 // from the byte `from` on, in a column of points (IsPointColumn): a point
 // typed as a formula that failed, which zhjegy does not count.
 bool ErrorValueInPoints(const std::string& text, std::size_t from, Checks& k) {
+  // Most lines hold none: they are told without their cells.
+  if (text.find('#', from) == std::string::npos &&
+      text.find("Err:", from) == std::string::npos) {
+    return false;
+  }
   SplitCells(text, k.cells);
   const std::size_t n = std::min(k.cells.size(), kColumns);
   for (std::size_t i = CellAt(k.cells, from); i < n; ++i) {

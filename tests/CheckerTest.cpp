@@ -801,6 +801,11 @@ TEST(CheckerTest, TitleRowsAreToldAboveTheClass) {
       {"TitleBelowAStudent",
        "ABC999\t1\t1\nMatematika 2026 ZH1\n" + five,
        {{Trap::kOddCode, "2"}}},
+      // User names are letters too: a year alone tells.
+      {"TitleWithAYearAboveUserNames",
+       "Matematika 2026 ZH1\nkiss.anna 1 2\nnagyb 3 4\ntoth_p 5 6\n"
+       "szabo.eva 7 8\nvarga 9 9\n",
+       {{Trap::kTitleRow, "1"}}},
       // Without a shape, the years from 1900 to 2100 tell.
       {"YearAtTheFirst",
        "Dolgozat 1900 ZH1\n" + three,
