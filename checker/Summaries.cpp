@@ -145,6 +145,21 @@ constexpr Word kWords[] = {
     {"weights", RowWord::kWeights, true},
 };
 
+// The rows headed by two words, the first of which alone heads none (or
+// may be a student's code).
+struct TwoWords {
+  const char* first;
+  const char* second;
+  RowWord kind;
+};
+constexpr TwoWords kTwoWords[] = {
+    {"std", "dev", RowWord::kStatistics},
+    {"std", "deviation", RowWord::kStatistics},
+    {"standard", "deviation", RowWord::kStatistics},
+    {"points", "possible", RowWord::kMaxima},
+    {"overall", "average", RowWord::kAverages},
+};
+
 // `token` without the points and colons after it.
 std::string WithoutStops(std::string token) {
   while (!token.empty() && (token.back() == '.' || token.back() == ':')) {
@@ -164,20 +179,28 @@ RowWordOf RowWordIn(const std::string& code, const std::string& text,
     return {};
   }
   const std::string bare = WithoutStops(code);
+  // A word of ASCII letters reads alike in every code page.
+  const bool ascii = std::all_of(bare.begin(), bare.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
   for (const Letters letters :
        {Letters::kUtf8, Letters::kWindows1250, Letters::kCp852}) {
+    if (ascii && letters != Letters::kUtf8) break;
     const std::string word = Folded(bare, letters);
     if (word.empty()) continue;
-    for (const Word& w : kWords) {
-      if (word == w.word) return {w.kind, w.sure};
-    }
-    // Two words: Std. dev., Standard deviation.
-    if ((word == "std" || word == "standard") && !text.empty()) {
+    // Two words: Std. dev., Canvas's Points Possible, Moodle's Overall
+    // average.
+    for (const TwoWords& w : kTwoWords) {
+      if (word != w.first || text.empty()) continue;
       const std::string second =
           Folded(WithoutStops(NextToken(text, at)), Letters::kUtf8);
-      if (second == "dev" || second == "deviation") {
-        return {RowWord::kStatistics, true};
+      for (const TwoWords& v : kTwoWords) {
+        if (word == v.first && second == v.second) return {v.kind, true};
       }
+      break;
+    }
+    for (const Word& w : kWords) {
+      if (word == w.word) return {w.kind, w.sure};
     }
   }
   return {};

@@ -746,6 +746,12 @@ TEST(CheckerTest, RowsOfTheWholeClassAreRowsToDelete) {
                        "S\xa3ly\t1\t1\r\n\xb5tlag\t1\t1\r\nStd.Dev.\t3\t3\r\n"
                        "\xc3\x81tlag\t1\t1\r\n",
        {{Trap::kStatisticsRow, "11-16"}}},
+      // Canvas's maxima and Moodle's averages under two words, whose
+      // second stops the points.
+      {"RowsUnderTwoWordsOfTheTools",
+       TenStudents() + "Points Possible\t20\t20\r\nOverall average\t14\t15\r\n"
+                       "Points\t19\t20\r\n",
+       {{Trap::kSummaryRow, "13"}, {Trap::kStatisticsRow, "11, 12"}}},
       // Other traps on such a row are the row's: it is deleted.
       {"RowTrapsBeforeOtherTraps",
        TenStudents() + "\xc3\x81tlag\t#DIV/0!\t3\r\nS\xc3\xbaly\t30%\t70%\r\n",
