@@ -1,6 +1,7 @@
-// The rows of a class that are no student's: the sums, averages and maxima
-// of the rows above them, told by the word of their code (Max, Átlag,
-// Összesen) and by their values.
+// The rows of a class that are no student's: the sums, averages, maxima
+// and minima of the rows above them, and the other figures of the whole
+// class (deviations, medians, the tasks' weights), told by the word of
+// their code (Max, Átlag, Összesen, Szórás, Súly) and by their values.
 
 #ifndef ZHJEGY_CHECKER_SUMMARIES_H_
 #define ZHJEGY_CHECKER_SUMMARIES_H_
