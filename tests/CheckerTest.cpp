@@ -758,6 +758,11 @@ TEST(CheckerTest, RowsOfTheWholeClassAreRowsToDelete) {
        {{Trap::kStatisticsRow, "11, 12"}}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
+  // More such rows than are kept to be held to every row at the end.
+  std::string many = TenStudents();
+  for (int i = 0; i < 310; ++i) many += "\xc3\x81tlag\t1\t1\r\n";
+  ExpectFindings(
+      {"ManyRowsUnderOneWord", many, {{Trap::kStatisticsRow, "11-320"}}});
 }
 
 // The boundaries of the rows of the whole class: minima on half the
