@@ -239,7 +239,9 @@ const Texts kEnglish = {
          "    Stops at {word}; not counted: {rest}."},
         {"an error value of the spreadsheet",
          "#N/A, #HIÁNYZIK, #ÉRTÉK! and the like are no numbers: zhjegy stops\n"
-         "the reading of points there; the points after it are not counted.",
+         "the reading of points there, so neither the point meant in that "
+         "cell\n"
+         "nor the points after it are counted.",
          "Put numbers in their place in the spreadsheet (0 where nothing was\n"
          "scored).",
          "    Stops at {word}; not counted: {rest}."},
@@ -768,8 +770,8 @@ const Texts kHungarian = {
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"a táblázatkezelő hibaértéke",
          "A #HIÁNYZIK, az #N/A, az #ÉRTÉK! és a hasonlók nem számok: ott a\n"
-         "zhjegy abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
-         "számolja.",
+         "zhjegy abbahagyja a pontok beolvasását, így sem az abba a cellába\n"
+         "szánt pontot, sem az utána állókat nem számolja.",
          "Írjon helyettük számot a táblázatba (0-t, ahol nincs pont).",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"pontosvessző vagy vessző az oszlopok között",
