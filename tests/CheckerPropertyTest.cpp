@@ -404,7 +404,7 @@ TEST(CheckerPropertyTest, SameSeedGivesTheSameFilesEverywhere) {
       hash = (hash ^ c) * 1099511628211u;
     }
   }
-  EXPECT_EQ(hash, uint64_t{1906033810340113233u});
+  EXPECT_EQ(hash, uint64_t{1696934136895650077u});
 }
 
 }  // namespace

@@ -1211,12 +1211,15 @@ void Builder::AddOtherRows() {
             summary(kLabels[label], label < 2 ? 3 : 0);
         for (std::size_t i = 1; i < cells.size() && label >= 2; ++i) {
           if (cells[i].empty()) continue;
-          cells[i] = label >= 7 ? "0" + std::string(1, decimal_) +
-                                      std::to_string(1 + Below(9))
-                     : label == 6 ? std::to_string(Below(20))
-                                  : std::to_string(1 + Below(9)) +
-                                        std::string(1, decimal_) +
-                                        std::to_string(10 + Below(90));
+          // One draw a statement: the order of a call's operands is the
+          // compiler's.
+          const uint64_t whole =
+              label >= 7 ? 0 : 1 + Below(label == 6 ? 19 : 9);
+          const uint64_t decimals = label == 6   ? 0
+                                    : label >= 7 ? 1 + Below(9)
+                                                 : 10 + Below(90);
+          cells[i] = std::to_string(whole);
+          if (label != 6) cells[i] += decimal_ + std::to_string(decimals);
         }
         r = make(Row::kOther, cells);
         if (!accents_) r.cells[0] = Plain(r.cells[0]);
