@@ -292,18 +292,32 @@ Result CheckFile(const fs::path& file) {
   // to every row of the class.
   Finding summaries{Trap::kSummaryRow, 0, {}, {}};
   Finding odd{Trap::kOddCode, 0, {}, {}};
+  // The rows under Min, and those under a sure word that matched none
+  // (Szórás, Súly, an Átlag of other rows), are rows of the whole class
+  // all the same.
+  Finding statistics{Trap::kStatisticsRow, 0, {}, {}};
   SummaryCounter::Part words;
-  for (const Checks::WordRow& w : k.word_rows) words.Add(w.h.Pontok);
   for (const Checks::WordRow& w : k.word_rows) {
-    Finding* f = k.summaries.SummarizesAll(w.h.Pontok, words) ? &summaries
-                 : w.odd                                      ? &odd
-                                                              : nullptr;
+    if (!w.word.sure) words.Add(w.h.Pontok);
+  }
+  for (const Checks::WordRow& w : k.word_rows) {
+    Finding* f = nullptr;
+    if (k.summaries.SummarizesAll(w.h.Pontok, w.word.kind, words)) {
+      f = w.word.kind == RowWord::kMinima ? &statistics : &summaries;
+    } else if (w.word.sure) {
+      f = &statistics;
+    } else if (w.odd) {
+      f = &odd;
+    }
     if (f != nullptr) {
       Note(*f, w.line, [&] { return MakeExample(w.line, w.h, {}, {}, 0); });
     }
   }
   if (summaries.count > 0) Merge(c.At(Trap::kSummaryRow), std::move(summaries));
   if (odd.count > 0) Merge(c.At(Trap::kOddCode), std::move(odd));
+  if (statistics.count > 0) {
+    Merge(c.At(Trap::kStatisticsRow), std::move(statistics));
+  }
   for (const std::size_t i : k.roles.outsized_columns) {
     r.outsized_columns.push_back(i + 1);
   }

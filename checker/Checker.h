@@ -78,11 +78,14 @@ enum class Trap {
   kTableFrame,        ///< A table's header, rule line or count of rows.
   kNumberedRows,      ///< A numbering column (1., 2., ...) before the codes.
   kOneCellALine,      ///< A table copied one cell a line, from a PDF.
+  kStatisticsRow,     ///< A row of minima, medians, deviations or weights,
+                      ///< or under Átlag or Összesen whatever its values.
+  kTitleRow,          ///< A title or header whose number is read as a point.
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kOneCellALine) + 1;
+    static_cast<std::size_t>(Trap::kTitleRow) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the

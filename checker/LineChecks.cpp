@@ -73,6 +73,10 @@ bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
   return true;
 }
 
+// The years that a title holds: Matematika 2026.
+constexpr int32_t kFirstYear = 1900;
+constexpr int32_t kLastYear = 2100;
+
 // No trap: the token that stops the points changes no grade.
 constexpr Trap kNoTrap = static_cast<Trap>(kTrapCount);
 
@@ -144,9 +148,9 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   }
   bool whole = false;
   if (word.find(';') != std::string::npos) return Trap::kSeparator;
-  // An error value after the last point, with no point after it, changes
-  // no grade, as a word there does not.
-  if (word[0] == '#') {
+  // An error value after the last point, with no point after it, is told
+  // by its column (ErrorValueInPoints).
+  if (IsErrorValue(word)) {
     return !h.Pontok.empty() && !follows && !after_point ? kNoTrap
                                                          : Trap::kErrorValue;
   }
@@ -184,6 +188,54 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   return Trap::kWord;
 }
 
+// True when the column of `tally` holds points: zhjegy counts a number in
+// it on half the rows with a cell there, or more. A column of notes after
+// the points is none.
+bool IsPointColumn(const ColumnTally& tally) {
+  return tally.counted > 0 && tally.counted * 2 >= tally.present;
+}
+
+// True when an error value of the spreadsheet stands in the line `text`,
+// from the byte `from` on, in a column of points (IsPointColumn): a point
+// typed as a formula that failed, which zhjegy does not count.
+bool ErrorValueInPoints(const std::string& text, std::size_t from, Checks& k) {
+  // Most lines hold none: they are told without their cells.
+  if (text.find('#', from) == std::string::npos &&
+      text.find("Err:", from) == std::string::npos) {
+    return false;
+  }
+  SplitCells(text, k.cells);
+  const std::size_t n = std::min(k.cells.size(), kColumns);
+  for (std::size_t i = CellAt(k.cells, from); i < n; ++i) {
+    const Cell& cell = k.cells[i];
+    if (!IsPointColumn(k.roles.tallies[i])) continue;
+    for (std::size_t at = std::max(cell.begin, from); at < cell.end;
+         at = NextTokenAt(text, at)) {
+      if (IsErrorValue(TokenAt(text, at))) return true;
+    }
+  }
+  return false;
+}
+
+// True when the line read as `h`, whose code `code` `row` (RowWordIn)
+// tells of, is a title or a header above the class whose number zhjegy
+// reads as a point (Matematika 2026 ZH1, ZH 2. félév, E-mail 1. feladat):
+// before every student, a code of letters (a hyphen at most) unlike the
+// class's codes, or with a year alone after it (a user name is letters
+// too).
+bool IsTitleRow(const std::string& code, const Hallg& h, RowWordOf row,
+                const Checks& k) {
+  if (k.students_seen || h.Pontok.empty() || row.kind != RowWord::kNone ||
+      !IsNameLike(code)) {
+    return false;
+  }
+  if (h.Pontok.size() == 1 && h.Pontok[0] >= kFirstYear &&
+      h.Pontok[0] <= kLastYear) {
+    return true;
+  }
+  return k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0;
+}
+
 // The points of the line read as `h` that are no task's, by their size
 // (OutsizedPoints), into k.outsized: none when the class has no column of
 // such numbers.
@@ -196,6 +248,11 @@ void FindOutsized(const Hallg& h, Checks& k) {
 void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A % after the last point: the line is warned of as a percentage.
   const std::string& text = s.Szoveg;
+  // Points cut short by an error value, which is warned of, tell nothing
+  // of the columns after them: its line would hide a grade column.
+  if (s.Maradek < text.size() && IsErrorValue(TokenAt(text, s.Maradek))) {
+    return;
+  }
   k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%',
                 k.outsized);
 }
@@ -257,8 +314,10 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
 
   const std::string code = CodeOf(line, h);
   if (line == 1) k.first_code = h.Neptun;
-  // A row of sums, averages or maxima by its word: Max, Átlag, Összesen.
-  const bool summary_word = IsSummaryWord(code);
+  // A row of sums, averages or maxima by its word: Max, Átlag, Összesen;
+  // or of other figures of the class: Min, Szórás, Súly.
+  const RowWordOf row_word = RowWordIn(code, text, s.Kod);
+  const bool summary_word = row_word.kind != RowWord::kNone;
   // The code stands in another column: every line is graded under a
   // point, and what stops the points from there on is that code.
   std::size_t code_at = text.size();
@@ -309,7 +368,8 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       c.Add(Trap::kQuotedCode, line, h, code);
     } else if (IsEmptyFirstCell(text, code, h, s, k.roles)) {
       c.Add(Trap::kEmptyFirstCell, line, h, code);
-    } else if (IsSplitCode(text, code, s, k, split)) {
+    } else if (!summary_word && IsSplitCode(text, code, s, k, split)) {
+      // Sum 141 150 is a row of sums, not a code Sum141.
       c.Add(Trap::kSplitCode, line, h, split);
       split_code = true;
     }
@@ -339,11 +399,13 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       c.Add(Trap::kSeparator, line, h, code, Trimmed(text, s.Kod));
     }
     // A code in another column is no code of the line: the first cells of
-    // many lines are the same points.
+    // many lines are the same points. A row of the whole class is deleted
+    // whatever its word, which may head another such row (two Átlag rows,
+    // of two groups).
     // A row's number is no code either: the code after it is the row's.
     // Nor is the date of a form's answer, which many rows share.
     const bool answered = k.roles.dates_first && IsNumericDate(code);
-    if (code_at == text.size() && !answered) {
+    if (code_at == text.size() && !answered && !row_word.sure) {
       if (const uint64_t first =
               k.codes.Insert(numbered ? NextToken(text, s.Kod) : code, line)) {
         c.AddDuplicate(first, line, h);
@@ -351,6 +413,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     }
   }
 
+  // A title or a header: the row is to be deleted, whatever stops its
+  // points.
+  const bool title = !header && !code.empty() && code_at == text.size() &&
+                     IsTitleRow(code, h, row_word, k);
+  if (title) c.Add(Trap::kTitleRow, line, h);
   // The points end before the line does: the token that ended them tells
   // why. The code in its other column says it already, and so does the
   // row's number at the code; so does the code after a form's date, whose
@@ -358,17 +425,29 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   const bool before_code =
       code_at < text.size() && k.roles.dates_first && IsNumericDate(code);
   if (s.Maradek < text.size() && !separator && s.Maradek < code_at &&
-      !numbered && !before_code) {
+      !numbered && !before_code && !title) {
     const std::string word = TokenAt(text, s.Maradek);
     // A score out of its maximum: its one point is counted as meant, and
     // the maximum after it is none.
     const bool score =
         h.Pontok.size() == 1 && IsScoreOutOf(text, s.Maradek, h.Pontok[0]);
     Trap trap = score ? kNoTrap : StopTrap(word, h, s, code, k);
-    // Averages with decimals under Átlag: the row is to be deleted, not
-    // its numbers retyped.
-    if ((trap == Trap::kFraction || trap == Trap::kDecimal) && summary_word) {
-      trap = Trap::kSummaryRow;
+    // An error value in a column of points, at the end of the points or
+    // after a word there.
+    if (trap == kNoTrap && !score && ErrorValueInPoints(text, s.Maradek, k)) {
+      trap = Trap::kErrorValue;
+    }
+    // Averages with decimals under Átlag, a deviation under Szórás, any
+    // word under Súly: the row is to be deleted, not its numbers retyped.
+    // Under Max or Min, which may be a student's code, only decimals tell.
+    const bool decimals = trap == Trap::kFraction || trap == Trap::kDecimal;
+    if (trap != kNoTrap && summary_word && (decimals || row_word.sure)) {
+      const RowWord kind = row_word.kind;
+      trap =
+          decimals && (kind == RowWord::kSums || kind == RowWord::kAverages ||
+                       kind == RowWord::kMaxima)
+              ? Trap::kSummaryRow
+              : Trap::kStatisticsRow;
     }
     if (trap != kNoTrap) {
       c.Add(trap, line, h, word, Trimmed(text, s.Maradek), 0,
@@ -423,8 +502,9 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   }
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
-  if (header || code.empty() || code_at < text.size()) return;
+  if (header || code.empty() || code_at < text.size() || title) return;
   const bool other_trap = c.LastLine() == line;
+  if (!summary_word) k.students_seen = true;
   // The rows of sums hold no identifier: the students' points are summed
   // without theirs.
   const std::vector<int32_t>* points = &h.Pontok;
@@ -439,23 +519,29 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     }
     points = &k.kept;
   }
-  const Summary summary = k.summaries.Add(*points, summary_word);
+  const Summary summary = k.summaries.Add(*points, row_word);
   if (summary == Summary::kNone || other_trap) {
     // A student's row below: the rows that matched by value were
-    // students too.
-    k.trailing_summaries = Finding{Trap::kSummaryRow, 0, {}, {}};
+    // students too. A row of the whole class is none.
+    if (!row_word.sure) {
+      k.trailing_summaries = Finding{Trap::kSummaryRow, 0, {}, {}};
+    }
     const bool odd =
         k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0;
-    if (!other_trap && summary_word &&
-        k.word_rows.size() < kShownExamples * 100) {
-      k.word_rows.push_back({line, h, odd});
-    } else if (odd && !other_trap) {
+    if (other_trap) return;
+    if (summary_word && k.word_rows.size() < kShownExamples * 100) {
+      k.word_rows.push_back({line, h, odd, row_word});
+    } else if (row_word.sure) {
+      c.Add(Trap::kStatisticsRow, line, h);
+    } else if (odd) {
       c.Add(Trap::kOddCode, line, h);
     }
     return;
   }
   if (summary == Summary::kByWord) {
-    c.Add(Trap::kSummaryRow, line, h);
+    c.Add(row_word.kind == RowWord::kMinima ? Trap::kStatisticsRow
+                                            : Trap::kSummaryRow,
+          line, h);
   } else {
     Note(k.trailing_summaries, line,
          [&] { return MakeExample(line, h, {}, {}, 0); });

@@ -41,7 +41,9 @@ struct Checks {
   struct WordRow {
     uint64_t line;
     Hallg h;
-    bool odd;  ///< Its code is unlike the class's.
+    bool odd;        ///< Its code is unlike the class's.
+    RowWordOf word;  ///< What its code says of it; a sure word's row is
+                     ///< not counted among the rows (SummaryCounter).
   };
   std::vector<WordRow> word_rows;
   std::vector<Cell> cells;  ///< The cells of the line being checked.
@@ -50,6 +52,9 @@ struct Checks {
   std::vector<std::size_t> outsized;
   /// The points of that line without those.
   std::vector<int32_t> kept;
+  /// A line before this one held a student: a title or a header stands
+  /// above them all.
+  bool students_seen = false;
   /// The last line that zhjegy grades.
   uint64_t last_graded = 0;
   /// The code of the first line as zhjegy reads it, a UTF-8 mark and all;

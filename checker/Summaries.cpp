@@ -19,40 +19,198 @@ bool IsAverage(int64_t v, int64_t sum, int64_t count) {
   return v == sum / count || v == (2 * sum + count) / (2 * count);
 }
 
-}  // namespace
+// The code pages a word may be written in.
+enum class Letters { kUtf8, kWindows1250, kCp852 };
 
-bool IsSummaryWord(const std::string& code) {
-  static const char* const kWords[] = {
-      "max", "maximum", "maxim\xc3\xa1lis", "min", "minimum", "\xc3\xa1tlag",
-      "\xc3\xb6sszesen", "\xc3\xb6sszeg", "\xc3\xb6ssz", "pontsz\xc3\xa1m",
-      "el\xc3\xa9rhet\xc5\x91", "sum", "total", "average", "avg", "mean",
-      "\xe1tlag", "\xf6sszesen", "\xf6sszes", "points", "\xc3\xb6sszes",
-      // Code page 852 (Excel's MS-DOS text): átlag, összesen.
-      "\xa0tlag", "\x94sszesen", "\x94sszes",
-      // Typed without accents.
-      "atlag", "osszesen", "osszeg", "osszes",
-      // Longer words for such rows: osztályátlag, átlagok, maxpont, medián.
-      "oszt\xc3\xa1ly\xc3\xa1tlag", "oszt\xe1ly\xe1tlag", "osztalyatlag",
-      "\xc3\xa1tlagok", "\xe1tlagok", "atlagok", "\xc3\xa1tlagpont",
-      "\xe1tlagpont", "atlagpont", "maxpont", "\xc3\xb6sszpont", "\xf6sszpont",
-      "osszpont", "medi\xc3\xa1n", "medi\xe1n", "median", "summe"};
-  // Most codes hold a digit, or are longer than any of these words: they
-  // are told at once, on every line of a large class.
-  if (code.size() < 3 || code.size() > 16 ||
-      std::any_of(code.begin(), code.end(), IsDigit)) {
-    return false;
+// The Hungarian letter that the byte `b` is in `letters` (an 8-bit code
+// page), as the ASCII letter without its accent; 0 for any other byte.
+char BaseLetter(unsigned char b, Letters letters) {
+  // Windows-1250: Á É Í Ó Ö Ő Ú Ü Ű, then á é í ó ö ő ú ü ű.
+  static const char k1250[] =
+      "\xc1\xc9\xcd\xd3\xd6\xd5\xda\xdc\xdb"
+      "\xe1\xe9\xed\xf3\xf6\xf5\xfa\xfc\xfb";
+  // Code page 852, in the same order.
+  static const char k852[] =
+      "\xb5\x90\xd6\xe0\x99\x8a\xe9\x9a\xeb"
+      "\xa0\x82\xa1\xa2\x94\x8b\xa3\x81\xfb";
+  static const char kBase[] = "aeiooouuu";
+  const char* const table = letters == Letters::kCp852 ? k852 : k1250;
+  for (std::size_t i = 0; i < 18; ++i) {
+    if (static_cast<unsigned char>(table[i]) == b) return kBase[i % 9];
   }
-  std::string word = LowerWord(code);
-  while (!word.empty() && (word.back() == '.' || word.back() == ':')) {
-    word.pop_back();
-  }
-  for (const char* w : kWords) {
-    if (word == w) return true;
-  }
-  return false;
+  return 0;
 }
 
-Summary SummaryCounter::Add(const std::vector<int32_t>& p, bool word) {
+// The Hungarian letter that the UTF-8 bytes `b` `c` are, as the ASCII
+// letter without its accent; 0 for any other pair.
+char BaseLetter(unsigned char b, unsigned char c) {
+  // Á É Í Ó Ö Ú Ü and their small letters are C3 xx, the small ones 20
+  // above; Ő ő Ű ű are C5 90, 91, B0, B1.
+  if (b == 0xc5) {
+    return c == 0x90 || c == 0x91 ? 'o' : c == 0xb0 || c == 0xb1 ? 'u' : 0;
+  }
+  if (b != 0xc3) return 0;
+  switch (c | 0x20) {
+    case 0xa1:
+      return 'a';
+    case 0xa9:
+      return 'e';
+    case 0xad:
+      return 'i';
+    case 0xb3:
+    case 0xb6:
+      return 'o';
+    case 0xba:
+    case 0xbc:
+      return 'u';
+    default:
+      return 0;
+  }
+}
+
+// `word` in small ASCII letters, its Hungarian letters without their
+// accents, read in `letters`; empty when it holds a byte beyond ASCII that
+// is no such letter there.
+std::string Folded(const std::string& word, Letters letters) {
+  std::string out;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(word[i]);
+    char base = 0;
+    if (b < 0x80) {
+      base =
+          IsUpper(word[i]) ? static_cast<char>(word[i] - 'A' + 'a') : word[i];
+    } else if (letters != Letters::kUtf8) {
+      base = BaseLetter(b, letters);
+    } else if (i + 1 < word.size()) {
+      base = BaseLetter(b, static_cast<unsigned char>(word[++i]));
+    }
+    if (base == 0) return {};
+    out += base;
+  }
+  return out;
+}
+
+struct Word {
+  const char* word;  // In small ASCII letters, without accents.
+  RowWord kind;
+  bool sure;
+};
+
+// The words that head a row of the whole class, as spreadsheets, Moodle,
+// Canvas and teachers write them: Sum, Summa, Total, SUM, Overall
+// average, the Hungarian Összesen, Mind and Átlag.
+constexpr Word kWords[] = {
+    {"sum", RowWord::kSums, true},
+    {"summa", RowWord::kSums, true},
+    {"summe", RowWord::kSums, true},
+    {"szum", RowWord::kSums, true},
+    {"szumma", RowWord::kSums, true},
+    {"total", RowWord::kSums, true},
+    {"totals", RowWord::kSums, true},
+    {"all", RowWord::kSums, true},
+    {"mind", RowWord::kSums, true},
+    {"osszesen", RowWord::kSums, true},
+    {"osszeg", RowWord::kSums, true},
+    {"osszes", RowWord::kSums, true},
+    {"ossz", RowWord::kSums, true},
+    {"osszpont", RowWord::kSums, true},
+    {"vegosszeg", RowWord::kSums, true},
+    {"atlag", RowWord::kAverages, true},
+    {"atlagok", RowWord::kAverages, true},
+    {"atlagpont", RowWord::kAverages, true},
+    {"osztalyatlag", RowWord::kAverages, true},
+    {"average", RowWord::kAverages, true},
+    {"avg", RowWord::kAverages, true},
+    {"mean", RowWord::kAverages, true},
+    {"max", RowWord::kMaxima, false},
+    {"points", RowWord::kMaxima, false},
+    {"pontszam", RowWord::kMaxima, false},
+    {"maximum", RowWord::kMaxima, true},
+    {"maximalis", RowWord::kMaxima, true},
+    {"maxpont", RowWord::kMaxima, true},
+    {"elerheto", RowWord::kMaxima, true},
+    {"min", RowWord::kMinima, false},
+    {"minimum", RowWord::kMinima, true},
+    {"minimalis", RowWord::kMinima, true},
+    {"median", RowWord::kStatistics, true},
+    {"szoras", RowWord::kStatistics, true},
+    {"stdev", RowWord::kStatistics, true},
+    {"stddev", RowWord::kStatistics, true},
+    {"std.dev", RowWord::kStatistics, true},
+    {"deviation", RowWord::kStatistics, true},
+    {"suly", RowWord::kWeights, true},
+    {"sulyok", RowWord::kWeights, true},
+    {"sulyozas", RowWord::kWeights, true},
+    {"weight", RowWord::kWeights, true},
+    {"weights", RowWord::kWeights, true},
+};
+
+// The rows headed by two words, the first of which alone heads none (or
+// may be a student's code).
+struct TwoWords {
+  const char* first;
+  const char* second;
+  RowWord kind;
+};
+constexpr TwoWords kTwoWords[] = {
+    {"std", "dev", RowWord::kStatistics},
+    {"std", "deviation", RowWord::kStatistics},
+    {"standard", "deviation", RowWord::kStatistics},
+    {"points", "possible", RowWord::kMaxima},
+    {"overall", "average", RowWord::kAverages},
+};
+
+// `token` without the points and colons after it.
+std::string WithoutStops(std::string token) {
+  while (!token.empty() && (token.back() == '.' || token.back() == ':')) {
+    token.pop_back();
+  }
+  return token;
+}
+
+}  // namespace
+
+RowWordOf RowWordIn(const std::string& code, const std::string& text,
+                    std::size_t at) {
+  // Most codes hold a digit, or are longer than any of these words: they
+  // are told at once, on every line of a large class.
+  if (code.size() < 3 || code.size() > 20 ||
+      std::any_of(code.begin(), code.end(), IsDigit)) {
+    return {};
+  }
+  const std::string bare = WithoutStops(code);
+  // A word of ASCII letters reads alike in every code page.
+  const bool ascii = std::all_of(bare.begin(), bare.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  });
+  for (const Letters letters :
+       {Letters::kUtf8, Letters::kWindows1250, Letters::kCp852}) {
+    if (ascii && letters != Letters::kUtf8) break;
+    const std::string word = Folded(bare, letters);
+    if (word.empty()) continue;
+    // Two words: Std. dev., Canvas's Points Possible, Moodle's Overall
+    // average.
+    for (const TwoWords& w : kTwoWords) {
+      if (word != w.first || text.empty()) continue;
+      const std::string second =
+          Folded(WithoutStops(NextToken(text, at)), Letters::kUtf8);
+      for (const TwoWords& v : kTwoWords) {
+        if (word == v.first && second == v.second) return {v.kind, true};
+      }
+      break;
+    }
+    for (const Word& w : kWords) {
+      if (word == w.word) return {w.kind, w.sure};
+    }
+  }
+  return {};
+}
+
+bool IsSummaryWord(const std::string& code) {
+  return RowWordIn(code, {}, 0).kind != RowWord::kNone;
+}
+
+Summary SummaryCounter::Add(const std::vector<int32_t>& p, RowWordOf word) {
   const std::size_t n = std::min(p.size(), kColumns);
   bool ready = n >= 2 && rows_ >= 2;
   for (std::size_t j = 0; j < n && ready; ++j) {
@@ -62,30 +220,51 @@ Summary SummaryCounter::Add(const std::vector<int32_t>& p, bool word) {
   // left empty on a student's row moves that row's later points a column
   // to the left, and a spreadsheet's average leaves that cell out.
   bool sum = ready, nonzero = false;
-  std::size_t averages = 0, tops = 0;
+  std::size_t averages = 0, tops = 0, bottoms = 0;
   for (std::size_t j = 0; j < n && ready; ++j) {
     const Column& c = columns_[j];
     sum = sum && p[j] == c.sum;
     nonzero = nonzero || p[j] != 0;
     averages += IsAverage(p[j], c.sum, static_cast<int64_t>(c.count));
     tops += p[j] >= c.max;
+    bottoms += p[j] <= c.min;
   }
   const bool average = ready && averages * 2 >= n;
   const bool top = ready && tops * 2 >= n;
-  if (word && (((sum || average) && nonzero) || top)) return Summary::kByWord;
+  const bool bottom = ready && bottoms * 2 >= n;
+  switch (word.kind) {
+    case RowWord::kNone:
+      break;
+    case RowWord::kMinima:
+      if (bottom) return Summary::kByWord;
+      break;
+    case RowWord::kStatistics:
+    case RowWord::kWeights:
+      // Such numbers are no sums or maxima of the rows.
+      break;
+    default:
+      if (((sum || average) && nonzero) || top) return Summary::kByWord;
+      break;
+  }
+  // A row under a sure word is none of the students', whatever its values.
+  if (word.sure) return Summary::kNone;
   // Averages match a student's row by chance too often to go without the
   // word; sums, of three rows or more, do not.
-  if (sum && nonzero && rows_ >= 3) return Summary::kByValue;
+  if (word.kind == RowWord::kNone && sum && nonzero && rows_ >= 3) {
+    return Summary::kByValue;
+  }
   Count(p);
   return Summary::kNone;
 }
 
-bool SummaryCounter::SummarizesAll(const std::vector<int32_t>& p,
+bool SummaryCounter::SummarizesAll(const std::vector<int32_t>& p, RowWord word,
                                    const Part& words) const {
   const std::size_t n = std::min(p.size(), kColumns);
-  if (n < 2) return false;
+  if (n < 2 || word == RowWord::kStatistics || word == RowWord::kWeights) {
+    return false;
+  }
   bool nonzero = false;
-  std::size_t averages = 0, tops = 0;  // On half the columns, as Add().
+  std::size_t averages = 0, tops = 0, bottoms = 0;  // On half, as Add().
   for (std::size_t j = 0; j < n; ++j) {
     const Column& c = columns_[j];
     // The students: every row counted but those under such codes.
@@ -97,11 +276,14 @@ bool SummaryCounter::SummarizesAll(const std::vector<int32_t>& p,
     if (count < 2) {
       ++averages;
       ++tops;
+      ++bottoms;
       continue;
     }
     averages += IsAverage(p[j], sum, count);
     tops += p[j] >= c.max;
+    bottoms += p[j] <= c.min;
   }
+  if (word == RowWord::kMinima) return bottoms * 2 >= n;
   return (averages * 2 >= n && nonzero) || tops * 2 >= n;
 }
 
@@ -113,6 +295,7 @@ void SummaryCounter::Count(const std::vector<int32_t>& p) {
     Column& c = columns_[j];
     c.sum += p[j];
     c.max = c.count == 0 ? p[j] : std::max(c.max, p[j]);
+    c.min = c.count == 0 ? p[j] : std::min(c.min, p[j]);
     ++c.count;
   }
 }

@@ -1,6 +1,7 @@
-// The rows of a class that are no student's: the sums, averages and maxima
-// of the rows above them, told by the word of their code (Max, Átlag,
-// Összesen) and by their values.
+// The rows of a class that are no student's: the sums, averages, maxima
+// and minima of the rows above them, and the other figures of the whole
+// class (deviations, medians, the tasks' weights), told by the word of
+// their code (Max, Átlag, Összesen, Szórás, Súly) and by their values.
 
 #ifndef ZHJEGY_CHECKER_SUMMARIES_H_
 #define ZHJEGY_CHECKER_SUMMARIES_H_
@@ -16,16 +17,45 @@
 
 namespace ellenor {
 
-/// True when `code` is a word that heads a row of sums, averages or
-/// maxima: Max, Max., Átlag, Összesen, Total, in UTF-8, Windows-1250 or
-/// code page 852, typed with or without accents; its letters are compared
-/// as LowerWord() gives them, and a point or colon after it is left out.
+/// What the word that heads a row of the whole class says it holds.
+enum class RowWord {
+  kNone,        ///< No such word: a student's code, as far as it tells.
+  kSums,        ///< Sum, Summa, Total, Összesen, ALL, Mind.
+  kAverages,    ///< Átlag, Average, Mean.
+  kMaxima,      ///< Max, Maximum, Pontszám, Points: the points possible.
+  kMinima,      ///< Min, Minimum.
+  kStatistics,  ///< Medián, Szórás, StDev, Std. dev.: no sums or maxima.
+  kWeights,     ///< Súly, Weight: the tasks' weights.
+};
+
+/// What the word of a row's first cell says of the row, and whether only
+/// a row of the whole class is headed so.
+struct RowWordOf {
+  RowWord kind = RowWord::kNone;
+  /// No student's code is this word: Átlag, Szórás, Súly, Összesen. A Max,
+  /// a Min or a Points may be one (a first name, a user name), and is a
+  /// row of the class only where its values say so.
+  bool sure = false;
+};
+
+/// The word that `code` is (RowWordOf), in UTF-8, Windows-1250 or code
+/// page 852, in any letter case, with or without accents; a point or colon
+/// after it is left out. Where `code` stands at `at` in the line `text`,
+/// the token after it may be a part of the word (the dev. of Std. dev.);
+/// where `text` is empty, none is.
+RowWordOf RowWordIn(const std::string& code, const std::string& text,
+                    std::size_t at);
+
+/// True when `code` is a word that heads a row of the whole class (sums,
+/// averages, maxima, minima, statistics, weights): RowWordIn() of the code
+/// alone.
 bool IsSummaryWord(const std::string& code);
 
 /// What a row is to the rows above it.
 enum class Summary {
   kNone,     ///< A student's row, as far as its values tell.
-  kByWord,   ///< Averages or maxima under a code such as Max or Átlag.
+  kByWord,   ///< Averages or maxima under a code such as Max or Átlag,
+             ///< or minima under Min.
   kByValue,  ///< Sums, whatever the code: a student's row may match them
              ///< by chance, so only such rows below the last student's are
              ///< summaries.
@@ -33,14 +63,14 @@ enum class Summary {
 
 /// Finds the rows of sums, averages or maxima of the rows above them, by
 /// their values: the sums of the students' columns (whatever the code), or,
-/// under a code such as Max or Átlag, their sums, averages or maxima. The
-/// first kColumns points of a row count.
+/// under a code such as Max or Átlag, their sums, averages or maxima, and
+/// under Min their minima. The first kColumns points of a row count.
 class SummaryCounter {
  public:
   /// What the points `p` of a row are to the rows before it, `word` telling
-  /// whether its code is a word such as Max or Átlag (IsSummaryWord); a
-  /// summary row is not added to them.
-  Summary Add(const std::vector<int32_t>& p, bool word);
+  /// what its code says of it (RowWordIn); a summary row is not added to
+  /// them, nor a row whose word is sure (RowWordOf::sure).
+  Summary Add(const std::vector<int32_t>& p, RowWordOf word);
 
   /// The sums and counts of some rows' points, column by column.
   struct Part {
@@ -55,10 +85,12 @@ class SummaryCounter {
   };
 
   /// True when the points `p` of a row under a code such as Max or Átlag,
-  /// which Add() took for a student's, are the maxima of every row, or the
-  /// averages of the rows but those of `words`, the rows under such codes,
-  /// `p` among them: such a row stands above the students, or among them.
-  bool SummarizesAll(const std::vector<int32_t>& p, const Part& words) const;
+  /// which Add() took for a student's, are the maxima of every row (under
+  /// Min, the minima), or the averages of the rows but those of `words`,
+  /// the rows under such codes that Add() counted: such a row stands above
+  /// the students, or among them.
+  bool SummarizesAll(const std::vector<int32_t>& p, RowWord word,
+                     const Part& words) const;
 
  private:
   // The rows whose points the sums hold: up to 2^30, so that a sum of
@@ -72,6 +104,7 @@ class SummaryCounter {
   struct Column {
     int64_t sum = 0;
     int32_t max = 0;
+    int32_t min = 0;
     uint64_t count = 0;
   };
   std::array<Column, kColumns> columns_{};

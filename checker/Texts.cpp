@@ -242,7 +242,9 @@ const Texts kEnglish = {
          "    Stops at {word}; not counted: {rest}."},
         {"an error value of the spreadsheet",
          "#N/A, #HIÁNYZIK, #ÉRTÉK! and the like are no numbers: zhjegy stops\n"
-         "the reading of points there; the points after it are not counted.",
+         "the reading of points there, so neither the point meant in that "
+         "cell\n"
+         "nor the points after it are counted.",
          "Put numbers in their place in the spreadsheet (0 where nothing was\n"
          "scored).",
          "    Stops at {word}; not counted: {rest}."},
@@ -380,6 +382,17 @@ const Texts kEnglish = {
          "came from (not from the PDF), or type it into a spreadsheet a row a\n"
          "student, and save it as tab-delimited text.",
          ""},
+        {"a row of statistics or weights",
+         "Its first cell (Min, Medián, Szórás, Súly, Átlag, Összesen and the\n"
+         "like) says that it holds figures of the whole class or the tasks'\n"
+         "weights, not a student's points: zhjegy grades it as a student.",
+         "Delete this row.", ""},
+        {"a title or header row",
+         "The line is a title or a header (Matematika 2026 ZH1, 1. feladat),\n"
+         "not a student: zhjegy takes its first word for a code and the "
+         "number\n"
+         "in it for a point, and grades it as a student.",
+         "Delete this row.", ""},
     },
     {
         {Trap::kCrLineEnds,
@@ -812,8 +825,8 @@ const Texts kHungarian = {
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"a táblázatkezelő hibaértéke",
          "A #HIÁNYZIK, az #N/A, az #ÉRTÉK! és a hasonlók nem számok: ott a\n"
-         "zhjegy abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
-         "számolja.",
+         "zhjegy abbahagyja a pontok beolvasását, így sem az abba a cellába\n"
+         "szánt pontot, sem az utána állókat nem számolja.",
          "Írjon helyettük számot a táblázatba (0-t, ahol nincs pont).",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"pontosvessző vagy vessző az oszlopok között",
@@ -957,6 +970,17 @@ const Texts kHungarian = {
          "egy táblázatkezelőbe diákonként egy sorba, és mentse tabulátorral\n"
          "tagolt szövegként.",
          ""},
+        {"statisztikai vagy súlyokat tartalmazó sor",
+         "Az első cellája (Min, Medián, Szórás, Súly, Átlag, Összesen és\n"
+         "hasonlók) szerint az egész osztály adatait vagy a feladatok súlyát\n"
+         "tartalmazza, nem egy diák pontjait: a zhjegy mégis diákként\n"
+         "osztályozza.",
+         "Törölje ezt a sort.", ""},
+        {"cím- vagy fejlécsor",
+         "A sor egy cím vagy fejléc (Matematika 2026 ZH1, 1. feladat), nem\n"
+         "diák: a zhjegy az első szavát kódnak, a benne álló számot pontnak\n"
+         "veszi, és diákként osztályozza.",
+         "Törölje ezt a sort.", ""},
     },
     {
         {Trap::kCrLineEnds,

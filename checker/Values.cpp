@@ -339,6 +339,13 @@ bool IsOneWord(const std::string& cell) {
          });
 }
 
+bool IsErrorValue(const std::string& word) {
+  if (!word.empty() && word[0] == '#') return true;
+  // Err: and a number of three digits.
+  return word.size() == 7 && word.compare(0, 4, "Err:") == 0 &&
+         SkipDigits(word, 4) == word.size();
+}
+
 bool IsOtherMinus(const std::string& word) {
   std::size_t n = 0;
   if (word.compare(0, 3, "\xe2\x88\x92") == 0 ||

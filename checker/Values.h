@@ -115,6 +115,10 @@ bool IsWordCell(const std::string& cell);
 /// name in one word (Kovács_Anna, kiss.anna), which may be a code.
 bool IsOneWord(const std::string& cell);
 
+/// True when `word` is an error value of a spreadsheet: #N/A, #ÉRTÉK!,
+/// #DIV/0!, #ERROR! (every one starts with #), or LibreOffice's Err:502.
+bool IsErrorValue(const std::string& word);
+
 /// True when `word` stands where a number was typed with a minus that is
 /// not the keyboard's: − (U+2212), – or — (en and em dash, in UTF-8 or
 /// Windows-1250).

@@ -514,6 +514,45 @@ std::vector<MendCase> MendCases() {
                 Points(s);
        }),
        Trap::kNameColumn, "1-6", MoveColumn(1, 9), kMeant},
+      // Rows of sums as Excel, LibreOffice and a Hungarian teacher head
+      // them, under the class: deleted, never joined to a code.
+      {"RowsOfSumsUnderTheClass",
+       Exported([&](const Student& s, std::size_t, int) {
+         return s.code + tab + Points(s);
+       }) + "Sum\t62\t74\t78\r\nALL\t62\t74\t78\r\nMind\t62\t74\t78\r\n",
+       Trap::kSummaryRow, "7-9", DeleteRows({"Sum", "ALL", "Mind"}), kMeant},
+      // The minima, the deviations (which have decimals), the weights and
+      // the medians of the class, and an average of other rows.
+      {"RowsOfStatisticsAndWeights",
+       Exported([&](const Student& s, std::size_t, int) {
+         return s.code + tab + Points(s);
+       }) + "Min\t0\t5\t3\r\nSz\xc3\xb3r\xc3\xa1s\t6,6\t5,7\t8,1\r\n"
+            "S\xc3\xbaly\t0,3\t0,3\t0,4\r\nMedi\xc3\xa1n\t11\t10\t11,5\r\n"
+            "\xc3\x81tlag\t1\t2\t3\r\n",
+       Trap::kStatisticsRow, "7-11",
+       DeleteRows({"Min", "Sz\xc3\xb3r\xc3\xa1s", "S\xc3\xbaly",
+                   "Medi\xc3\xa1n", "\xc3\x81tlag"}),
+       kMeant},
+      {"TitleWithAYearAboveTheClass",
+       "Matematika 2026 ZH1\r\n" +
+           Exported([&](const Student& s, std::size_t, int) {
+             return s.code + tab + Points(s);
+           }),
+       Trap::kTitleRow, "1", DeleteRows({"Matematika 2026 ZH1"}), kMeant},
+      {"TitleWithANumberInAWordAboveTheClass",
+       "ZH 2. f\xc3\xa9l\xc3\xa9v\r\n" +
+           Exported([&](const Student& s, std::size_t, int) {
+             return s.code + tab + Points(s);
+           }),
+       Trap::kTitleRow, "1", DeleteRows({"ZH 2. f\xc3\xa9l\xc3\xa9v"}), kMeant},
+      // An error value in the last column of points, where a point was
+      // meant: Excel's in Hungarian, LibreOffice's.
+      {"ErrorValueInTheLastCell",
+       WithRow(2, "GHI789\t20\t20\t#\xc3\x89RT\xc3\x89K!"), Trap::kErrorValue,
+       "3", Replace({{"#\xc3\x89RT\xc3\x89K!", "20"}}), kMeant},
+      {"LibreOfficesErrorValueInTheLastCell",
+       WithRow(4, "MNO345\t15\t10\tErr:502"), Trap::kErrorValue, "5",
+       Replace({{"Err:502", "7"}}), kMeant},
   };
 }
 

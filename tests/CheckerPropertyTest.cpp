@@ -404,7 +404,7 @@ TEST(CheckerPropertyTest, SameSeedGivesTheSameFilesEverywhere) {
       hash = (hash ^ c) * 1099511628211u;
     }
   }
-  EXPECT_EQ(hash, uint64_t{15049333332962984610u});
+  EXPECT_EQ(hash, uint64_t{3353253375769576270u});
 }
 
 }  // namespace

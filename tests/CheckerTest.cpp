@@ -109,11 +109,11 @@ const TrapCase kTrapCases[] = {
      "Matematika 9.B \xe2\x80\x93 1. t\xc3\xa9mak\xc3\xb6z\xc3\xa9pi\n"
      "E-mail\t1. feladat\t2. feladat\nabc123\t10\t20\nxyz789\t5\t5\n",
      {{Trap::kWord, "1, 2"}}},
-    // An error value in place of a code; one after the last point changes
-    // nothing, one with points after it does.
+    // An error value in place of a code, among the points, and in the last
+    // column of points, where a point was meant.
     {"ErrorValueAsCodeOrAmongThePoints",
      "ABC123 10 20\n #N/A 5 4 3\nDEF456 7 #DIV/0!\nGHI789 7 #DIV/0! 2,0\n",
-     {{Trap::kErrorValue, "2, 4"}}},
+     {{Trap::kErrorValue, "2-4"}}},
     {"DecimalsThatAreWhole",
      "ABC123\t10,0\t5,0\t8,0\r\nDEF456\t25,0\t25,0\t0,0\r\n"
      "GHI789\t9.0\t20\t9\r\n",
@@ -236,7 +236,7 @@ const TrapCase kTrapCases[] = {
     {"RowsOfTotalsUnderNeptunCodes",
      NeptunClass(10) + "\xc3\x96sszesen\t120\t95\t110\r\n" +
          "\xc3\x81tlag\t20\t16\t18\r\nMax 30 30\r\nPontsz\xc3\xa1m 1 2 3\r\n",
-     {{Trap::kSummaryRow, "11"}, {Trap::kOddCode, "12-14"}}},
+     {{Trap::kSummaryRow, "11-13"}, {Trap::kOddCode, "14"}}},
     {"RowOfPointsUnderUserNames",
      "kiss.anna 10\nnagyb 20\ntoth_peter2 5\nszabo-eva 7\nvarga 3\n"
      "pontsz\xc3\xa1m 30\n",
@@ -963,6 +963,201 @@ TEST(CheckerTest, ColumnsOfNumbersFarLargerThanPointsAreWarnedOf) {
   for (const TrapCase& c : cases) ExpectFindings(c);
 }
 
+// Ten students of two tasks: the columns' sums are 145 and 155, their
+// averages 14.5 and 15.5, their maxima 19 and 20, their minima 10 and 11.
+std::string TenStudents() {
+  std::string s;
+  for (int i = 0; i < 10; ++i) {
+    s += "ABC1" + std::to_string(10 + i) + "\t" + std::to_string(10 + i) +
+         "\t" + std::to_string(20 - i) + "\r\n";
+  }
+  return s;
+}
+
+// The rows of the whole class that spreadsheets, Moodle, Canvas and
+// teachers put under it or above it: each is a row to delete, whatever
+// its word's letters, and never a student's code with a blank inside.
+TEST(CheckerTest, RowsOfTheWholeClassAreRowsToDelete) {
+  const TrapCase cases[] = {
+      {"SumsUnderTheWordsOfTheTools",
+       TenStudents() + "Sum\t145\t155\r\nALL\t145\t155\r\nMind\t145\t155\r\n"
+                       "\xc3\x96sszesen\t145\t155\r\nTOTAL\t145\t155\r\nSumma\t"
+                       "145\t155\r\n",
+       {{Trap::kSummaryRow, "11-16"}}},
+      // Sum141 would be a Neptun code: the row is none the less a row, of
+      // numbers above every student's. One of no such numbers is a row of
+      // the class by its word.
+      {"SumWithBlanksThatWouldJoinIntoACode",
+       TenStudents() + "Sum 141 150\r\n",
+       {{Trap::kSummaryRow, "11"}}},
+      {"SumOfOtherRows",
+       TenStudents() + "Sum 3 4\r\n",
+       {{Trap::kStatisticsRow, "11"}}},
+      {"SumsTypedWithBlanks",
+       TenStudents() + "Sum 145 155\r\n",
+       {{Trap::kSummaryRow, "11"}}},
+      // The weights above the class, with decimals and without: no points
+      // to decide.
+      {"WeightsAboveTheClass",
+       "S\xc3\xbaly\t0,3\t0,7\r\nWeights\t30\t70\r\n" + TenStudents(),
+       {{Trap::kStatisticsRow, "1, 2"}}},
+      {"DeviationsAndMediansUnderTheClass",
+       TenStudents() + "Sz\xc3\xb3r\xc3\xa1s\t3,03\t3,03\r\nStDev\t3\t3\r\n"
+                       "Std. dev.\t3\t3\r\nStandard deviation\t3\t3\r\n"
+                       "Medi\xc3\xa1n\t14,5\t15,5\r\nMedian\t14\t15\r\n",
+       {{Trap::kStatisticsRow, "11-16"}}},
+      {"MinimaUnderTheClass",
+       TenStudents() + "Min\t10\t11\r\nMinimum\t10\t11\r\n",
+       {{Trap::kStatisticsRow, "11, 12"}}},
+      // An average of other rows (a group's) is a row all the same; the
+      // averages of these rows are averages.
+      {"AveragesOfOtherRows",
+       TenStudents() + "\xc3\x81tlag\t3\t4\r\nMean\t14\t15\r\n",
+       {{Trap::kSummaryRow, "12"}, {Trap::kStatisticsRow, "11"}}},
+      // Capitals, Windows-1250 and code page 852 (Súly, Átlag), and a word
+      // twice: no code repeated.
+      {"WordsInEveryCaseAndCodePage",
+       TenStudents() + "SZ\xc3\x93R\xc3\x81S\t3\t3\r\nSz\xf3r\xe1s\t3\t3\r\n"
+                       "S\xa3ly\t1\t1\r\n\xb5tlag\t1\t1\r\nStd.Dev.\t3\t3\r\n"
+                       "\xc3\x81tlag\t1\t1\r\n",
+       {{Trap::kStatisticsRow, "11-16"}}},
+      // Canvas's maxima and Moodle's averages under two words, whose
+      // second stops the points.
+      {"RowsUnderTwoWordsOfTheTools",
+       TenStudents() + "Points Possible\t20\t20\r\nOverall average\t14\t15\r\n"
+                       "Points\t19\t20\r\n",
+       {{Trap::kSummaryRow, "13"}, {Trap::kStatisticsRow, "11, 12"}}},
+      // Other traps on such a row are the row's: it is deleted.
+      {"RowTrapsBeforeOtherTraps",
+       TenStudents() + "\xc3\x81tlag\t#DIV/0!\t3\r\nS\xc3\xbaly\t30%\t70%\r\n",
+       {{Trap::kStatisticsRow, "11, 12"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+  // More such rows than are kept to be held to every row at the end.
+  std::string many = TenStudents();
+  for (int i = 0; i < 310; ++i) many += "\xc3\x81tlag\t1\t1\r\n";
+  ExpectFindings(
+      {"ManyRowsUnderOneWord", many, {{Trap::kStatisticsRow, "11-320"}}});
+}
+
+// The boundaries of the rows of the whole class: minima on half the
+// columns or fewer, under a code that may be a student's.
+TEST(CheckerTest, MinimaRowsAreToldOnHalfTheColumns) {
+  const std::string names = "Kiss 1 5 9 3\nNagy 2 6 8 4\nToth 3 7 7 5\n";
+  const TrapCase cases[] = {
+      {"MinimaOnHalfTheColumns",
+       names + "Min 1 5 10 10\n",
+       {{Trap::kStatisticsRow, "4"}}},
+      {"MinimaOnFewerThanHalf", names + "Min 1 6 10 10\n", {}},
+      {"MinimaAboveTheStudents",
+       "Min 1 5 7 3\n" + names,
+       {{Trap::kStatisticsRow, "1"}}},
+      // Under Minimum, no student.
+      {"MinimumWhateverItsValues",
+       names + "Minimum 9 9 9 9\n",
+       {{Trap::kStatisticsRow, "4"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A title or a header whose number zhjegy reads as a point, above the
+// students: by its code unlike the class's, or, in a class too small to
+// have a shape, by a year. Below a student, it is no title.
+TEST(CheckerTest, TitleRowsAreToldAboveTheClass) {
+  const std::string five =
+      "ABC123\t10\t20\nDEF456\t5\t5\nGHI789\t1\t1\nJKL012\t7\t8\n"
+      "MNO345\t3\t4\n";
+  const std::string three = "ABC123 10 20\nDEF456 5 5\nGHI789 1 1\n";
+  const TrapCase cases[] = {
+      {"TitleWithAYear",
+       "Matematika 2026 ZH1\n" + five,
+       {{Trap::kTitleRow, "1"}}},
+      {"TitleWithANumberInAWord",
+       "ZH 2. f\xc3\xa9l\xc3\xa9v\n" + five,
+       {{Trap::kTitleRow, "1"}}},
+      {"TitleWithADate",
+       "Dolgozat 2026.05.12\n" + five,
+       {{Trap::kTitleRow, "1"}}},
+      {"TitleThenAHeader",
+       "Matematika 9.B\nE-mail\t1. feladat\t2. feladat\n" + five,
+       {{Trap::kTitleRow, "1, 2"}}},
+      {"CodeOfTheClassWithAWord",
+       "PQR678 2. f\xc3\xa9l\xc3\xa9v\n" + five,
+       {{Trap::kWord, "1"}}},
+      {"TitleBelowAStudent",
+       "ABC999\t1\t1\nMatematika 2026 ZH1\n" + five,
+       {{Trap::kOddCode, "2"}}},
+      // User names are letters too: a year alone tells.
+      {"TitleWithAYearAboveUserNames",
+       "Matematika 2026 ZH1\nkiss.anna 1 2\nnagyb 3 4\ntoth_p 5 6\n"
+       "szabo.eva 7 8\nvarga 9 9\n",
+       {{Trap::kTitleRow, "1"}}},
+      // Without a shape, the years from 1900 to 2100 tell.
+      {"YearAtTheFirst",
+       "Dolgozat 1900 ZH1\n" + three,
+       {{Trap::kTitleRow, "1"}}},
+      {"YearAtTheLast",
+       "Dolgozat 2100 ZH1\n" + three,
+       {{Trap::kTitleRow, "1"}}},
+      {"NumberBeforeTheYears", "Dolgozat 1899 ZH1\n" + three, {}},
+      {"NumberAfterTheYears", "Dolgozat 2101 ZH1\n" + three, {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// An error value where the class has points, in any of their columns, the
+// last one too, as Excel writes them in English and in Hungarian,
+// LibreOffice (Err:502) and Google Sheets (#ERROR!); in a column of notes,
+// where most rows hold no points, it changes nothing.
+TEST(CheckerTest, ErrorValuesInAnyColumnOfPointsAreWarnedOf) {
+  const char* const values[] = {"#\xc3\x89RT\xc3\x89K!",
+                                "#VALUE!",
+                                "#N/A",
+                                "#HI\xc3\x81NYZIK",
+                                "#DIV/0!",
+                                "#Z\xc3\x89R\xc3\x93OSZT\xc3\x93!",
+                                "#REF!",
+                                "#HIV!",
+                                "#NAME?",
+                                "#N\xc3\x89V?",
+                                "#NUM!",
+                                "#SZ\xc3\x81M!",
+                                "#NULL!",
+                                "#NULLA!",
+                                "Err:502",
+                                "#ERROR!"};
+  std::string last, first;
+  int n = 0;
+  for (const char* v : values) {
+    ++n;
+    last += "ABC" + std::to_string(100 + n) + "\t10\t20\t" + v + "\r\n";
+    first += "ABC" + std::to_string(100 + n) + "\t" + v + "\t20\t5\r\n";
+  }
+  for (int i = 0; i < 16; ++i) {
+    last += "DEF" + std::to_string(100 + i) + "\t10\t20\t5\r\n";
+    first += "DEF" + std::to_string(100 + i) + "\t10\t20\t5\r\n";
+  }
+  const TrapCase cases[] = {
+      {"InTheLastColumn", last, {{Trap::kErrorValue, "1-16"}}},
+      {"InTheFirstColumn", first, {{Trap::kErrorValue, "1-16"}}},
+      // A point column: counted on half its rows, or more.
+      {"ColumnCountedOnHalfItsRows",
+       "A 10 20 5\nB 10 20 #N/A\nC 10 20 7\nD 1 1 #N/A\n",
+       {{Trap::kErrorValue, "2, 4"}}},
+      {"ColumnCountedOnFewerThanHalf",
+       "A 10 20 5\nB 10 20 #N/A\nC 10 20 #N/A\n",
+       {}},
+      // After a word that ends the points, in a column of points.
+      {"AfterANoteInTheColumnsOfPoints",
+       "A\t10\t20\t5\nB\t10\tbeteg\t#N/A\nC\t1\t2\t5\nD\t4\t2\t1\n",
+       {{Trap::kErrorValue, "2"}}},
+      {"InAColumnOfNotes",
+       "A\t10\t20\tbeteg\nB\t10\t20\t#N/A\nC\t10\t20\t\nD\t1\t2\tok\n",
+       {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
 // Points at the ends of 32 bits, whose totals, shares and sums pass 64
 // bits once multiplied: each is weighed exactly (the sanitizers' build
 // stops at an overflow), and the columns of such classes are found as
@@ -1419,6 +1614,81 @@ TEST(CheckerTest, ShapesOfTablesAreNamedInBothLanguages) {
     EXPECT_EQ(ellenor::Warnings(r, ellenor::kHungarian, Unchanged), c.hu)
         << c.name;
   }
+}
+
+// A title above the class, an error value in the last column of points,
+// and a deviation row under it, in both languages.
+TEST(CheckerTest, RowsToDeleteAndErrorValuesAreNamedInBothLanguages) {
+  const Result r = CheckBytes(
+      "Matematika 2026 ZH1\r\nABC123\t10\t20\t5\r\nDEF456\t5\t5\t5\r\n"
+      "GHI789\t7\t8\t#\xc3\x89RT\xc3\x89K!\r\nJKL012\t1\t2\t3\r\n"
+      "MNO345\t4\t4\t4\r\nSz\xc3\xb3r\xc3\xa1s\t3,5\t7,2\t1,1\r\n");
+  EXPECT_EQ(ellenor::Warnings(r, ellenor::kEnglish, Unchanged),
+            "WARNING: an error value of the spreadsheet (1 line)\n"
+            "Line: 4\n"
+            "#N/A, #HIÁNYZIK, #ÉRTÉK! and the like are no numbers: zhjegy "
+            "stops\n"
+            "the reading of points there, so neither the point meant in that "
+            "cell\n"
+            "nor the points after it are counted.\n"
+            "Put numbers in their place in the spreadsheet (0 where nothing "
+            "was\n"
+            "scored).\n"
+            "  Line 4, code GHI789: points 7 8; total 15, grade 1.\n"
+            "    Stops at \"#ÉRTÉK!\"; not counted: \"#ÉRTÉK!\".\n"
+            "\n"
+            "WARNING: a row of statistics or weights (1 line)\n"
+            "Line: 7\n"
+            "Its first cell (Min, Medián, Szórás, Súly, Átlag, Összesen and "
+            "the\n"
+            "like) says that it holds figures of the whole class or the "
+            "tasks'\n"
+            "weights, not a student's points: zhjegy grades it as a student.\n"
+            "Delete this row.\n"
+            "  Line 7, code Szórás: points 3; total 3, grade 1.\n"
+            "\n"
+            "WARNING: a title or header row (1 line)\n"
+            "Line: 1\n"
+            "The line is a title or a header (Matematika 2026 ZH1, 1. "
+            "feladat),\n"
+            "not a student: zhjegy takes its first word for a code and the "
+            "number\n"
+            "in it for a point, and grades it as a student.\n"
+            "Delete this row.\n"
+            "  Line 1, code Matematika: points 2026; total 2026, grade 5.\n"
+            "\n");
+  EXPECT_EQ(ellenor::Warnings(r, ellenor::kHungarian, Unchanged),
+            "FIGYELEM: a táblázatkezelő hibaértéke (1 sor)\n"
+            "Sor: 4\n"
+            "A #HIÁNYZIK, az #N/A, az #ÉRTÉK! és a hasonlók nem számok: ott "
+            "a\n"
+            "zhjegy abbahagyja a pontok beolvasását, így sem az abba a "
+            "cellába\n"
+            "szánt pontot, sem az utána állókat nem számolja.\n"
+            "Írjon helyettük számot a táblázatba (0-t, ahol nincs pont).\n"
+            "  4. sor, kód: GHI789, pontok: 7 8; összesen 15, jegy: 1.\n"
+            "    Itt áll meg: „#ÉRTÉK!”; ezt már nem számolja: „#ÉRTÉK!”.\n"
+            "\n"
+            "FIGYELEM: statisztikai vagy súlyokat tartalmazó sor (1 sor)\n"
+            "Sor: 7\n"
+            "Az első cellája (Min, Medián, Szórás, Súly, Átlag, Összesen és\n"
+            "hasonlók) szerint az egész osztály adatait vagy a feladatok "
+            "súlyát\n"
+            "tartalmazza, nem egy diák pontjait: a zhjegy mégis diákként\n"
+            "osztályozza.\n"
+            "Törölje ezt a sort.\n"
+            "  7. sor, kód: Szórás, pontok: 3; összesen 3, jegy: 1.\n"
+            "\n"
+            "FIGYELEM: cím- vagy fejlécsor (1 sor)\n"
+            "Sor: 1\n"
+            "A sor egy cím vagy fejléc (Matematika 2026 ZH1, 1. feladat), "
+            "nem\n"
+            "diák: a zhjegy az első szavát kódnak, a benne álló számot "
+            "pontnak\n"
+            "veszi, és diákként osztályozza.\n"
+            "Törölje ezt a sort.\n"
+            "  1. sor, kód: Matematika, pontok: 2026; összesen 2026, jegy: 5.\n"
+            "\n");
 }
 
 // The words of single lines: a first line of a UTF-8 mark alone, an unread

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <string>
@@ -36,6 +37,7 @@ const char* const kKindNames[] = {
     "MaxRow",
     "AverageRow",
     "TotalRow",
+    "StatisticsRow",
     "CrLineEnds",
     "Utf16WithoutMark",
     "UnicodeText",
@@ -70,6 +72,7 @@ const char* const kKindNames[] = {
     "ErrorValue",
     "EmptyCodeCell",
     "LoneSign",
+    "ErrorValueAtEnd",
 };
 static_assert(sizeof(kKindNames) / sizeof(kKindNames[0]) == kKindCount,
               "every kind has its name");
@@ -291,6 +294,14 @@ const char* const kErrorValues[] = {
     "#VALUE!",
     "#HIV!",
     "#N\xc3\x89V?",
+    "#REF!",
+    "#NAME?",
+    "#NUM!",
+    "#SZ\xc3\x81M!",
+    "#NULL!",
+    "#NULLA!",
+    "Err:502",
+    "#ERROR!",
 };
 const char* const kHungarianMonths[] = {
     "jan.",        "febr.",       "m\xc3\xa1rc.", "\xc3\xa1pr.",
@@ -891,6 +902,8 @@ void Builder::ChangeValues() {
     if (k == Kind::kWordInPoints || k == Kind::kErrorValue) {
       j = Below(static_cast<uint64_t>(task_count_ - 1));
     }
+    if (k == Kind::kErrorValueAtEnd)
+      j = static_cast<std::size_t>(task_count_ - 1);
     switch (k) {
       case Kind::kHalfPoint: {
         const int32_t p = std::min(st.halves[j] / 2, m - 1);
@@ -903,6 +916,10 @@ void Builder::ChangeValues() {
         break;
       case Kind::kErrorValue:
         st.halves[j] = 0;
+        st.task_text[j] = Pick(kErrorValues);
+        break;
+      case Kind::kErrorValueAtEnd:
+        // The point meant stays: a formula failed where it stood.
         st.task_text[j] = Pick(kErrorValues);
         break;
       case Kind::kDate: {
@@ -1258,8 +1275,17 @@ void Builder::AddOtherRows() {
       for (int32_t m : max_) max_total += 2 * m;
       const int32_t maximum =
           c.role == Col::kTask ? 2 * max_[c.task] : max_total;
-      const int32_t value =
-          what == 0 ? maximum : (what == 1 ? (sum / n) / 2 * 2 : sum);
+      int32_t least = 0;
+      for (std::size_t s = 0; s < students_.size(); ++s) {
+        const Student& st = students_[s];
+        const int32_t v =
+            c.role == Col::kTask ? st.halves[c.task] : st.TotalHalves();
+        least = s == 0 ? v : std::min(least, v);
+      }
+      const int32_t value = what == 0   ? maximum
+                            : what == 1 ? (sum / n) / 2 * 2
+                            : what == 3 ? least
+                                        : sum;
       if (i != 0) cells[i] = Number(value, 0);
     }
     return cells;
@@ -1281,10 +1307,45 @@ void Builder::AddOtherRows() {
         break;
       }
       case Kind::kTotalRow: {
+        // Excel's and LibreOffice's, Google Sheets' SUM, a teacher's.
         static const char* const kLabels[] = {"\xc3\x96sszesen",
-                                              "\xc3\x96sszes", "Total"};
+                                              "\xc3\x96sszes",
+                                              "Total",
+                                              "Sum",
+                                              "SUM",
+                                              "ALL",
+                                              "Mind",
+                                              "Summa"};
         r = make(Row::kOther, summary(Pick(kLabels), 2));
         break;
+      }
+      case Kind::kStatisticsRow: {
+        // Minima, deviations (with decimals) and medians under the class;
+        // the tasks' weights above it, under the titles.
+        static const char* const kLabels[] = {
+            "Min",    "Minimum",     "Sz\xc3\xb3r\xc3\xa1s",
+            "StDev",  "Std. dev.",   "Medi\xc3\xa1n",
+            "Median", "S\xc3\xbaly", "Weight"};
+        const std::size_t label = Below(std::size(kLabels));
+        std::vector<std::string> cells =
+            summary(kLabels[label], label < 2 ? 3 : 0);
+        for (std::size_t i = 1; i < cells.size() && label >= 2; ++i) {
+          if (cells[i].empty()) continue;
+          // One draw a statement: the order of a call's operands is the
+          // compiler's.
+          const uint64_t whole =
+              label >= 7 ? 0 : 1 + Below(label == 6 ? 19 : 9);
+          const uint64_t decimals = label == 6   ? 0
+                                    : label >= 7 ? 1 + Below(9)
+                                                 : 10 + Below(90);
+          cells[i] = std::to_string(whole);
+          if (label != 6) cells[i] += decimal_ + std::to_string(decimals);
+        }
+        r = make(Row::kOther, cells);
+        if (!accents_) r.cells[0] = Plain(r.cells[0]);
+        pending_.push_back({k, r.id, true});
+        (label >= 7 ? top : bottom).push_back(r);
+        continue;
       }
       default:
         continue;
@@ -1389,7 +1450,10 @@ void Builder::AddOtherRows() {
         "Matematika 9.B \xe2\x80\x93 1. t\xc3\xa9mak\xc3\xb6z\xc3\xa9pi",
         "2025/26 \xc5\x91sz, 1. zh",
         "Z\xc3\xa1rthelyi dolgozat eredm\xc3\xa9nyei",
-        "Programoz\xc3\xa1s alapjai ZH1 (okt. 14.)"};
+        "Programoz\xc3\xa1s alapjai ZH1 (okt. 14.)",
+        // A year or a number in a word, read as a point.
+        "Matematika 2026 ZH1", "ZH 2. f\xc3\xa9l\xc3\xa9v",
+        "Dolgozat 2026.05.12"};
     Row r = make(Row::kOther, {Pick(kTitles)});
     r.raw = true;
     if (!accents_) r.cells[0] = Plain(r.cells[0]);

@@ -65,6 +65,9 @@ enum class Kind {
   kMaxRow,                  ///< A row of the maximum points.
   kAverageRow,              ///< A row of the averages.
   kTotalRow,                ///< A row of the column totals.
+  kStatisticsRow,           ///< A row of minima, deviations or medians
+                            ///< under the class, or of the tasks' weights
+                            ///< above it.
   kCrLineEnds,              ///< Every line ends with a CR alone.
   kUtf16WithoutMark,        ///< UTF-16 whose byte-order mark was lost.
   kUnicodeText,             ///< Excel's "Unicode text": UTF-16, refused.
@@ -115,6 +118,8 @@ enum class Kind {
                         ///< after it.
   kEmptyCodeCell,       ///< The code cell left empty.
   kLoneSign,            ///< A penalty whose sign stands apart: - 3.
+  kErrorValueAtEnd,     ///< An error value in the last task's cell, where
+                        ///< a point was meant.
   kCount,
 };
 
