@@ -326,10 +326,28 @@ Result CheckFile(const fs::path& file) {
   }
   r.findings = c.Take();
   r.map = MapOf(k.roles);
-  // The rows of sums or maxima, and a header of task numbers, as the
-  // findings name them; a few dozen at most are shown.
+  // The rows that the findings name as no student's: sums or maxima,
+  // statistics or weights, a title, a header of task numbers or of a
+  // table; a few dozen of each at most are shown.
   for (const Finding& f : r.findings) {
-    if (f.trap != Trap::kSummaryRow && f.trap != Trap::kHeaderNumbers) continue;
+    RowKind kind;
+    switch (f.trap) {
+      case Trap::kSummaryRow:
+        kind = RowKind::kSummary;
+        break;
+      case Trap::kStatisticsRow:
+        kind = RowKind::kStatistics;
+        break;
+      case Trap::kTitleRow:
+        kind = RowKind::kTitle;
+        break;
+      case Trap::kHeaderNumbers:
+      case Trap::kTableFrame:
+        kind = RowKind::kHeader;
+        break;
+      default:
+        continue;
+    }
     std::vector<uint64_t> lines;
     for (const LineRange& range : f.lines) {
       for (uint64_t l = range.first; l <= range.last && lines.size() < 40;
@@ -337,9 +355,7 @@ Result CheckFile(const fs::path& file) {
         lines.push_back(l);
       }
     }
-    AddRows(r.map,
-            f.trap == Trap::kSummaryRow ? RowKind::kSummary : RowKind::kHeader,
-            lines);
+    AddRows(r.map, kind, lines);
   }
   return r;
 }

@@ -90,7 +90,6 @@ ColumnMap MapOf(const Roles& roles) {
     c.least = t.least;
     c.most = t.most;
     c.word = t.word;
-    c.code_like = t.codes * 2 > t.present;
     c.outsized =
         std::find(roles.outsized_columns.begin(), roles.outsized_columns.end(),
                   i) != roles.outsized_columns.end();

@@ -28,13 +28,12 @@ struct MapColumn {
                            ///< bytes of the file; empty when it has none.
   std::string last_name;   ///< The last column's name.
   Use use = Use::kCounted;
-  bool numbers = false;    ///< Its cells are whole numbers, mostly.
-  int64_t least = 0;       ///< When `numbers`, the least of them ...
-  int64_t most = 0;        ///< ... and the largest.
-  std::string word;        ///< Otherwise its first cell, as bytes.
-  bool code_like = false;  ///< Its cells are codes, mostly.
-  bool outsized = false;   ///< Its numbers are too large for points: an
-                           ///< identifier, a time, a year.
+  bool numbers = false;   ///< Its cells are whole numbers, mostly.
+  int64_t least = 0;      ///< When `numbers`, the least of them ...
+  int64_t most = 0;       ///< ... and the largest.
+  std::string word;       ///< Otherwise its first cell, as bytes.
+  bool outsized = false;  ///< Its numbers are too large for points: an
+                          ///< identifier, a time, a year.
 };
 
 /// Why a row holds no student.
@@ -43,6 +42,7 @@ enum class RowKind {
   kHeader,       ///< The column titles.
   kHeaderAgain,  ///< The same titles again, further down.
   kSummary,      ///< Sums, averages, maxima of the students' rows.
+  kStatistics,   ///< Minima, deviations, medians, weights.
 };
 
 /// Rows of one kind.

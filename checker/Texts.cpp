@@ -573,7 +573,8 @@ const Texts kEnglish = {
     "zhjegy counts no points on any line.",
     "  ... and {n} more columns, up to column {last}",
     "Lines of no student:",
-    {"title", "header", "header again", "sums or maxima"},
+    {"title", "header", "header again", "sums or maxima",
+     "statistics or weights"},
 };
 
 const Texts kHungarian = {
@@ -1181,7 +1182,8 @@ const Texts kHungarian = {
     "A zhjegy egyik sorban sem számol pontot.",
     "  ... és még {n} oszlop, {az} {last}. oszlopig",
     "Nem diákot tartalmazó sorok:",
-    {"cím", "fejléc", "ismét a fejléc", "összegek vagy maximumok"},
+    {"cím", "fejléc", "ismét a fejléc", "összegek vagy maximumok",
+     "statisztika vagy súlyok"},
 };
 
 }  // namespace ellenor

@@ -172,8 +172,8 @@ struct Texts {
   const char* map_more;      ///< {n} {last}: columns not shown.
   const char* map_rows;      ///< Before the lines that hold no student.
   /// The kinds of those rows, by RowKind: a title, the header, the header
-  /// again, sums or maxima.
-  const char* map_row_kinds[4];
+  /// again, sums or maxima, statistics or weights.
+  const char* map_row_kinds[5];
 };
 
 /// The checker's words in English.

@@ -332,6 +332,24 @@ TEST(MapTest, FoldsNumbersWithinTheirBounds) {
     EXPECT_EQ(ellenor::Folded({a, b}).size(), c.folds ? 1u : 2u)
         << c.least << ".." << c.most;
   }
+  // A column of grades first, then points with a 0: apart.
+  {
+    MapColumn g, p;
+    g.first = g.last = 2;
+    p.first = p.last = 3;
+    g.numbers = p.numbers = true;
+    g.least = 1;
+    g.most = 5;
+    p.least = 0;
+    p.most = 5;
+    EXPECT_EQ(ellenor::Folded({g, p}).size(), 2u);
+    // A column of zeros reaches 1: beside it, 2 folds and 3 does not.
+    g.least = g.most = 0;
+    p.most = 2;
+    EXPECT_EQ(ellenor::Folded({g, p}).size(), 1u);
+    p.most = 3;
+    EXPECT_EQ(ellenor::Folded({g, p}).size(), 2u);
+  }
   // Grades beside tasks of no 0 fold.
   MapColumn a, b;
   a.first = a.last = 2;
@@ -342,6 +360,31 @@ TEST(MapTest, FoldsNumbersWithinTheirBounds) {
   b.least = 1;
   b.most = 5;
   EXPECT_EQ(ellenor::Folded({a, b}).size(), 1u);
+}
+
+// What zhjegy does with a column is what it does on most rows, the
+// earlier of two as frequent; a column shows its numbers' range when half
+// its cells or more are numbers, its first word otherwise.
+TEST(MapTest, TellsAColumnByMostOfItsRows) {
+  const MapCase cases[] = {
+      {"counted on one row, stopping on one: counted", "A 5\nB x\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"A\"              the code\n"
+       "  2      5                counted as points\n"},
+      {"a number in one cell of three: a word", "A x\nB y\nC 5\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"A\"              the code\n"
+       "  2      \"x\"              stops the points\n"},
+      {"rows that the findings name, in the order of their lines",
+       Rows(3, "5\t7") + "XYZ999\t15\t21\r\nMax\t5\t7\r\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC100\"         the code\n"
+       "  2-3    5-21             counted as points\n"
+       "Lines of no student: 4, 5 (sums or maxima)\n"},
+  };
+  for (const MapCase& c : cases) {
+    EXPECT_EQ(MapOf(c.bytes), c.map) << c.name;
+  }
 }
 
 }  // namespace
