@@ -278,9 +278,9 @@ const Texts kEnglish = {
          "a header, \"absent\", or the second half of a name written as the\n"
          "code) zhjegy stops the reading of points: the points after it are\n"
          "not counted.",
-         "Delete title and header rows. In place of a word among the points,\n"
-         "write the points, or 0. A name used as the code: write it as one\n"
-         "word (Kovacs_Anna).",
+         "Delete title and header rows. A word in a point cell (\"absent\", a\n"
+         "note) is for you to decide: type the points that you mean there.\n"
+         "A name used as the code: write it as one word (Kovacs_Anna).",
          "    Stops at {word}; not counted: {rest}."},
         {"numbers glued together",
          "A sign right after a number starts another number. A cell of\n"
@@ -861,10 +861,9 @@ const Texts kHungarian = {
          "fejléc, „hiányzott”, vagy egy kódként írt név második fele) a\n"
          "zhjegy abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
          "számolja.",
-         "Törölje a cím- és a fejlécsorokat. A pontok közötti szó helyére "
-         "írja\n"
-         "be a pontokat, vagy 0-t. Ha a kód egy név, írja egy szóként\n"
-         "(Kovács_Anna).",
+         "Törölje a cím- és a fejlécsorokat. Ha egy pontcellában szó áll\n"
+         "(„hiányzott”, megjegyzés), arról Ön dönt: írja be oda a szánt\n"
+         "pontot. Ha a kód egy név, írja egy szóként (Kovács_Anna).",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"összetapadt számok",
          "A szám után közvetlenül álló előjel új számot kezd. A zhjegy\n"
