@@ -19,7 +19,6 @@
 
 #include "Checker.h"
 #include "ExportGenerator.h"
-#include "Felsorolo.h"
 #include "Infile.h"
 #include "Report.h"
 #include "TestUtil.h"
@@ -49,33 +48,8 @@ constexpr uint64_t kDefaultCount = 2000;
 #endif
 constexpr uint64_t kDefaultSeed = 20261231;
 
-// zhjegy's enumerator, which shows the record that it grades.
-class Enumerator : public Felsorolo {
- public:
-  using Felsorolo::Felsorolo;
-  const Hallg& Record() const { return dx; }
-};
-
-// One line as zhjegy grades it: the n-th record is the file's n-th line,
-// for the data ends at the first empty line.
-struct Graded {
-  Hallg record;
-  int32_t grade = 0;
-};
-
-// How zhjegy grades the class at `file`, as its main() does.
-// REQUIRES: zhjegy reads the file (it starts with no UTF-16 mark).
-std::vector<Graded> ZhjegyGrades(const fs::path& file) {
-  std::vector<Graded> out;
-  Enumerator t(file.string());
-  t.First();
-  while (!t.End()) {
-    out.push_back({t.Record(), t.Current().Jegy});
-    t.Next();
-  }
-  t.Lezar();
-  return out;
-}
+using Graded = zhjegy_test::GradedRecord;
+using zhjegy_test::ZhjegyGrades;
 
 // A random number source of its own, the same with every C++ library.
 class Draws {
@@ -196,7 +170,7 @@ std::string Disagreement(const Example& e, const Graded& g, bool points) {
     return "other points";
   }
   if (e.total != total) return "another total";
-  if (e.grade != g.grade) return "another grade";
+  if (e.grade != g.result.Jegy) return "another grade";
   return "";
 }
 
@@ -285,7 +259,7 @@ std::string ReportDisagreement(const Result& r,
                " a grade, and zhjegy does not grade it";
       }
       const int grade = std::atoi(shown.c_str() + grade_at + 8);
-      if (grade != graded[line - 1].grade) {
+      if (grade != graded[line - 1].result.Jegy) {
         return "the report gives line " + std::to_string(line) +
                " another grade than zhjegy";
       }

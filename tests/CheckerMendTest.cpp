@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "Checker.h"
-#include "Felsorolo.h"
 #include "Report.h"
 #include "TestUtil.h"
 #include "gtest/gtest.h"
@@ -570,13 +569,11 @@ std::string Described(const Result& r) {
 std::vector<std::string> Graded(const std::string& bytes) {
   TempDir dir;
   WriteFile(dir / "t1.txt", bytes);
-  Felsorolo t((dir / "t1.txt").string());
   std::vector<std::string> out;
-  for (t.First(); !t.End(); t.Next()) {
-    const ZHjegy z = t.Current();
-    out.push_back(z.Neptun + "\t" + std::to_string(z.Jegy));
+  for (const zhjegy_test::GradedRecord& g :
+       zhjegy_test::ZhjegyGrades(dir / "t1.txt")) {
+    out.push_back(g.result.Neptun + "\t" + std::to_string(g.result.Jegy));
   }
-  t.Lezar();
   return out;
 }
 

@@ -19,7 +19,6 @@
 
 #include "Checker.h"
 #include "ExportGenerator.h"
-#include "Felsorolo.h"
 #include "Infile.h"
 #include "Report.h"
 #include "TestUtil.h"
@@ -138,27 +137,8 @@ std::vector<bool> AllowedKinds() {
   return allowed;
 }
 
-// One line as zhjegy grades it.
-struct Graded {
-  std::string code;
-  int32_t grade = 0;
-};
-
-// How zhjegy grades the class at `file`: the line of each student in turn,
-// read and graded by zhjegy's own enumerator, as its main() does.
-// REQUIRES: zhjegy reads the file (it is no UTF-16 file with its mark).
-std::vector<Graded> ZhjegyGrades(const fs::path& file) {
-  std::vector<Graded> out;
-  Felsorolo t(file.string());
-  t.First();
-  while (!t.End()) {
-    const ZHjegy r = t.Current();
-    out.push_back({r.Neptun, r.Jegy});
-    t.Next();
-  }
-  t.Lezar();
-  return out;
-}
+using Graded = zhjegy_test::GradedRecord;
+using zhjegy_test::ZhjegyGrades;
 
 // True when zhjegy refuses the file at `file` as UTF-16.
 bool ZhjegyRefusesAsUtf16(const fs::path& file) {
@@ -223,11 +203,12 @@ std::vector<uint64_t> WrongLines(const Export& e,
     if (m == nullptr || m->students.empty()) {
       right = g == nullptr;
     } else if (m->students.size() == 1 && !m->other && g != nullptr) {
-      std::string code = g->code;
+      std::string code = g->result.Neptun;
       if (i == 0 && code.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) {
         code.erase(0, kUtf8Mark.size());
       }
-      right = code == m->students[0].code && g->grade == m->students[0].grade;
+      right =
+          code == m->students[0].code && g->result.Jegy == m->students[0].grade;
     }
     if (!right) wrong.push_back(i + 1);
   }
@@ -283,7 +264,7 @@ std::string Described(const Export& e, uint64_t seed,
     }
     s << "; graded ";
     if (i < graded.size()) {
-      s << Escaped(graded[i].code) << "=" << graded[i].grade;
+      s << Escaped(graded[i].result.Neptun) << "=" << graded[i].result.Jegy;
     } else {
       s << "none";
     }

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Felsorolo.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -375,6 +377,25 @@ fs::path UsableStrace() {
     GTEST_LOG_(INFO) << missing;
   }
   return {};
+}
+
+namespace {
+
+// zhjegy's enumerator, with the record it read shown.
+class Enumerator : public Felsorolo {
+ public:
+  using Felsorolo::Felsorolo;
+  const Hallg& Record() const { return dx; }
+};
+
+}  // namespace
+
+std::vector<GradedRecord> ZhjegyGrades(const std::filesystem::path& file) {
+  std::vector<GradedRecord> out;
+  Enumerator t(file.string());
+  for (t.First(); !t.End(); t.Next()) out.push_back({t.Record(), t.Current()});
+  t.Lezar();
+  return out;
 }
 
 }  // namespace zhjegy_test

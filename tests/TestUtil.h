@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "Infile.h"
+#include "Outfile.h"
+
 // ZHJEGY_UNDER_ASAN is 1 when the tests, and so the program, are built
 // with AddressSanitizer (by GCC or by clang).
 #if defined(__SANITIZE_ADDRESS__)
@@ -131,6 +134,18 @@ std::filesystem::path UsableStrace();
 /// `s` without its CRs: a Windows program ends the lines it writes to a
 /// file or a pipe with CR LF.
 std::string WithoutCr(const std::string& s);
+
+/// One record as zhjegy grades it: as read, and its code and grade.
+struct GradedRecord {
+  Hallg record;
+  ZHjegy result;
+};
+
+/// How zhjegy grades the class at `file`, as its main() does: each record
+/// in turn, read and graded by zhjegy's own enumerator. The n-th record is
+/// the file's n-th line, for the data ends at the first empty line.
+/// REQUIRES: zhjegy reads the file (it starts with no UTF-16 mark).
+std::vector<GradedRecord> ZhjegyGrades(const std::filesystem::path& file);
 
 }  // namespace zhjegy_test
 
