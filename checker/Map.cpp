@@ -33,8 +33,8 @@ bool AlikeNumbers(const MapColumn& a, const MapColumn& b) {
 // is `first`.
 bool Alike(const MapColumn& first, const MapColumn& a, const MapColumn& b) {
   return a.last + 1 == b.first && a.use == b.use && a.use != Use::kCode &&
-         a.numbers == b.numbers && !a.outsized && !b.outsized &&
-         (!b.numbers || AlikeNumbers(first, b));
+         a.numbers && b.numbers && !a.outsized && !b.outsized &&
+         AlikeNumbers(first, b);
 }
 
 }  // namespace

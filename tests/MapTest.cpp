@@ -180,9 +180,9 @@ TEST(MapTest, KeepsToItsLinesAndTheWindowsWidth) {
             "Lines of no student: 1 (header)\n");
 }
 
-// Runs of alike columns fold into one, with the names of their ends and
-// the range of all their numbers; the code and a column too large for
-// points stand alone.
+// Runs of alike columns of numbers fold into one, with the names of their
+// ends and the range of all their numbers; the code, a column too large
+// for points and columns of words stand alone.
 TEST(MapTest, FoldsRunsOfAlikeColumns) {
   const auto column = [](std::size_t at, Use use, bool numbers, int least,
                          int most) {
@@ -204,9 +204,11 @@ TEST(MapTest, FoldsRunsOfAlikeColumns) {
       column(7, Use::kCounted, false, 0, 0),
       column(8, Use::kIgnored, false, 0, 0),
       column(9, Use::kIgnored, false, 0, 0),
+      column(11, Use::kIgnored, true, 0, 4),
+      column(12, Use::kIgnored, true, 0, 5),
   };
-  columns.push_back(column(10, Use::kIgnored, false, 0, 0));
-  columns.back().outsized = true;
+  columns.insert(columns.end() - 2, column(10, Use::kIgnored, true, 0, 0));
+  columns[columns.size() - 3].outsized = true;
   const std::vector<MapColumn> runs = ellenor::Folded(columns);
   std::vector<std::string> shown;
   for (const MapColumn& r : runs) {
@@ -216,8 +218,9 @@ TEST(MapTest, FoldsRunsOfAlikeColumns) {
   }
   EXPECT_EQ(shown, (std::vector<std::string>{
                        "1-1 C1..C1 0..0", "2-2 C2..C2 0..0", "3-4 C3..C4 -2..5",
-                       "6-6 C6..C6 0..9", "7-7 C7..C7 0..0", "8-9 C8..C9 0..0",
-                       "10-10 C10..C10 0..0"}));
+                       "6-6 C6..C6 0..9", "7-7 C7..C7 0..0", "8-8 C8..C8 0..0",
+                       "9-9 C9..C9 0..0", "10-10 C10..C10 0..0",
+                       "11-12 C11..C12 0..5"}));
 }
 
 struct HeaderCase {
