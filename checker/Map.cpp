@@ -107,6 +107,20 @@ ColumnMap MapOf(const Roles& roles) {
 
 void AddRows(ColumnMap& map, RowKind kind, const std::vector<uint64_t>& lines) {
   if (lines.empty()) return;
+  // A line is of one kind: the last said.
+  for (MapRows& r : map.rows) {
+    if (r.kind == kind) continue;
+    r.lines.erase(std::remove_if(r.lines.begin(), r.lines.end(),
+                                 [&lines](uint64_t line) {
+                                   return std::find(lines.begin(), lines.end(),
+                                                    line) != lines.end();
+                                 }),
+                  r.lines.end());
+  }
+  map.rows.erase(
+      std::remove_if(map.rows.begin(), map.rows.end(),
+                     [](const MapRows& r) { return r.lines.empty(); }),
+      map.rows.end());
   auto at = std::find_if(map.rows.begin(), map.rows.end(),
                          [kind](const MapRows& r) { return r.kind >= kind; });
   if (at == map.rows.end() || at->kind != kind) {

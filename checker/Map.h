@@ -80,8 +80,8 @@ struct Roles;
 /// from the findings, which the check adds.
 ColumnMap MapOf(const Roles& roles);
 
-/// Adds `lines` (in order) to the rows of kind `kind` of `map`, keeping the
-/// kinds in order.
+/// Adds `lines` to the rows of kind `kind` of `map`, keeping the kinds and
+/// the lines in order; a line that another kind held is this kind's now.
 void AddRows(ColumnMap& map, RowKind kind, const std::vector<uint64_t>& lines);
 
 }  // namespace ellenor

@@ -384,6 +384,12 @@ TEST(MapTest, TellsAColumnByMostOfItsRows) {
        "  1      \"ABC100\"         the code\n"
        "  2-3    5-21             counted as points\n"
        "Lines of no student: 4, 5 (sums or maxima)\n"},
+      {"a row of one kind alone, the findings' kind",
+       Rows(3, "5\t7") + "Sz\xc3\xb3r\xc3\xa1s\t1,5\t2,5\r\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC100\"         the code\n"
+       "  2-3    5-7              counted as points\n"
+       "Lines of no student: 4 (statistics or weights)\n"},
   };
   for (const MapCase& c : cases) {
     EXPECT_EQ(MapOf(c.bytes), c.map) << c.name;
