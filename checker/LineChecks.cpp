@@ -168,7 +168,21 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   if (word.find(',') != std::string::npos &&
       !IsCommaOfAName(text, s.Maradek, word, follows))
     return Trap::kSeparator;
-  if (word == "+" || word == "-") return Trap::kLoneSign;
+  if (word == "+" || word == "-") {
+    // A cell of a dash alone, cut at tabs, is no sign: Moodle and other
+    // gradebooks write it where there is no grade, which the teacher
+    // decides.
+    if (word == "-" && text.find('\t') != std::string::npos) {
+      SplitCells(text, k.cells);
+      const std::size_t cell = CellAt(k.cells, s.Maradek);
+      if (cell < k.cells.size() && CellText(text, k.cells[cell]) == "-") {
+        // After the last point, with no number after it, it changes no
+        // grade.
+        return !h.Pontok.empty() && !follows ? kNoTrap : Trap::kWord;
+      }
+    }
+    return Trap::kLoneSign;
+  }
   if (IsOtherMinus(word)) return Trap::kOtherMinus;
   if (IsInteger(word)) return Trap::kTooLarge;
   // Words after the last point, names or notes, change no grade.

@@ -171,6 +171,11 @@ const TrapCase kTrapCases[] = {
      "ABC123,10,5\nDEF456,-5,10\nG,5\n",
      {{Trap::kSeparator, "1-3"}}},
     {"SignStandingApart", "A 10 - 5\nB 10 + 5\n", {{Trap::kLoneSign, "1, 2"}}},
+    // A gradebook's dash for no grade, a cell of its own: a word, for the
+    // teacher to decide; the last cell, it changes no grade.
+    {"DashForNoGradeInACell",
+     "A\t10\t-\t5\nB\t10\t5\t-\nC\t- 5\t5\n",
+     {{Trap::kLoneSign, "3"}, {Trap::kWord, "1"}}},
     {"NumberBeyond32Bits", "A 10 99999999999 5\n", {{Trap::kTooLarge, "1"}}},
     {"NameSplitAsTheCode",
      "Kov\xc3\xa1"
