@@ -436,8 +436,18 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // why. The code in its other column says it already, and so does the
   // row's number at the code; so does the code after a form's date, whose
   // mend moves the cells before the code away.
-  const bool before_code =
+  // So does a column of names or other text before the code, whose
+  // mend moves it after the points; the header is a row to delete all the
+  // same.
+  bool before_code =
       code_at < text.size() && k.roles.dates_first && IsNumericDate(code);
+  if (code_at < text.size() && s.Maradek < code_at && !before_code &&
+      line != k.roles.header_line) {
+    SplitCells(text, k.cells);
+    const std::size_t cell = CellAt(k.cells, s.Maradek);
+    before_code = cell > 0 && cell < kColumns && k.roles.text[cell] &&
+                  IsWordCell(CellText(text, k.cells[cell]));
+  }
   if (s.Maradek < text.size() && !separator && s.Maradek < code_at &&
       !numbered && !before_code && !title) {
     const std::string word = TokenAt(text, s.Maradek);

@@ -385,6 +385,15 @@ const TrapCase kTrapCases[] = {
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kSummaryRow, "1"}}},
+    // Names before the code column, as Moodle exports them: one heading
+    // for their lines, whose mend moves the names after the points; the
+    // header is a row to delete.
+    {"NamesBeforeTheCodeColumnHaveOneHeading",
+     "Vezet\xc3\xa9kn\xc3\xa9v\tKeresztn\xc3\xa9v\tAzonos\xc3\xadt\xc3\xb3\tZH1"
+     "\r\n"
+     "Kiss\tAnna\tABC121\t5\r\nNagy\tB\xc3\xa9la\tABC122\t7\r\n"
+     "T\xc3\xb3th\tCsilla\tABC123\t9\r\n",
+     {{Trap::kCodeNotFirst, "1-4"}, {Trap::kWord, "1"}}},
 };
 
 // Checks the bytes of `c` and holds the findings to what it wants: the
