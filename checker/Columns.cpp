@@ -542,6 +542,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   // or the dates of a form's answers; or e-mail addresses, before a column
   // of other codes (a Neptun code).
   const bool first_points = most(tally[0].integers, tally[0].present);
+  roles.first_codes = most(tally[0].codes, tally[0].present);
   const bool first_names = data_rows >= 3 &&
                            most(tally[0].words, tally[0].present) &&
                            !most(tally[0].codes, tally[0].present);
@@ -648,7 +649,10 @@ Roles LearnRoles(const std::vector<Row>& rows) {
 }
 
 void ColumnCounter::Add(uint64_t line, const Hallg& h, bool percent_sign,
-                        const std::vector<std::size_t>& skip) {
+                        const std::vector<std::size_t>& skip,
+                        const Hallg* shown) {
+  // The line as its examples show it.
+  const Hallg& e = shown != nullptr ? *shown : h;
   const std::vector<int32_t>* points = &h.Pontok;
   if (!skip.empty()) {
     kept_.clear();
@@ -671,8 +675,8 @@ void ColumnCounter::Add(uint64_t line, const Hallg& h, bool percent_sign,
   if (percent_max_ > 0 && last != 0) {
     ++percent_lines_;
     if (!percent_sign && IsShareOf(last, all - last, percent_max_)) {
-      Vote(percent_, line, [&line, &h, last] {
-        return MakeExample(line, h, std::to_string(last), {}, 0);
+      Vote(percent_, line, [&line, &e, last] {
+        return MakeExample(line, e, std::to_string(last), {}, 0);
       });
     }
   }
@@ -681,8 +685,8 @@ void ColumnCounter::Add(uint64_t line, const Hallg& h, bool percent_sign,
   const int64_t before_two = all - last - p[n - 2];
   const int64_t before_last = all - last;
   const auto example = [&](int64_t v) {
-    return [&line, &h, v] {
-      return MakeExample(line, h, std::to_string(v), {}, 0);
+    return [&line, &e, v] {
+      return MakeExample(line, e, std::to_string(v), {}, 0);
     };
   };
   if (before_last > 0 && last == before_last) {
@@ -691,7 +695,7 @@ void ColumnCounter::Add(uint64_t line, const Hallg& h, bool percent_sign,
   if (n >= 4 && before_two > 0 && p[n - 2] == before_two && last >= 1 &&
       last <= 5) {
     Vote(pair_, line, [&] {
-      return MakeExample(line, h,
+      return MakeExample(line, e,
                          std::to_string(p[n - 2]) + " " + std::to_string(last),
                          {}, 0);
     });

@@ -87,6 +87,9 @@ struct Roles {
   /// (by cell, from 0, in order): names, e-mail addresses, groups, which
   /// stop the points. Empty when the codes stand in a later column.
   std::vector<std::size_t> text_before_points;
+  /// The first column holds codes (IsCodeLike) on two in three rows: a
+  /// code there that looks like a name is a code all the same.
+  bool first_codes = false;
   /// The row of column titles above the rows of data, by its line; 0 when
   /// the class has none.
   uint64_t header_line = 0;
@@ -180,9 +183,13 @@ class ColumnCounter {
   /// warned of as a percentage already.
   /// `skip`, indices of h.Pontok in order, are the points that are no
   /// task's (OutsizedPoints), which are left out of the totals that show
-  /// the other columns.
+  /// the other columns. `shown`, when given, is the line as zhjegy reads
+  /// it, which its examples show, where `h` holds the points that it
+  /// would read once a mend is made (the text columns before the points
+  /// deleted).
   void Add(uint64_t line, const Hallg& h, bool percent_sign,
-           const std::vector<std::size_t>& skip = {});
+           const std::vector<std::size_t>& skip = {},
+           const Hallg* shown = nullptr);
 
   /// Reports in `c` the column that holds on most of the lines with three
   /// points or more: a total and a grade, a total alone, a grade, a

@@ -190,7 +190,8 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   // A word right after a code, in a column of words: a column of names or
   // other text before the points. A name split in two as the code is a
   // word.
-  if (h.Pontok.empty() && follows && !code.empty() && !IsNameLike(code)) {
+  if (h.Pontok.empty() && follows && !code.empty() &&
+      (!IsNameLike(code) || k.roles.first_codes)) {
     SplitCells(text, k.cells);
     const std::size_t cell = CellAt(k.cells, s.Maradek);
     if (cell > 0 && cell < kColumns && k.roles.text[cell]) {
@@ -266,6 +267,30 @@ void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // of the columns after them: its line would hide a grade column.
   if (s.Maradek < text.size() && IsErrorValue(TokenAt(text, s.Maradek))) {
     return;
+  }
+  // Text columns before the points stop them: the columns after them
+  // (a total, a grade) are told by the points that zhjegy would read once
+  // those columns are deleted, so that one round of mends deletes all.
+  const std::vector<std::size_t>& text_columns = k.roles.text_before_points;
+  if (s.Maradek < text.size() && !text_columns.empty()) {
+    SplitCells(text, k.cells);
+    const std::size_t stop = CellAt(k.cells, s.Maradek);
+    const std::size_t last = text_columns.back();
+    if (std::find(text_columns.begin(), text_columns.end(), stop) !=
+            text_columns.end() &&
+        last < k.cells.size() && k.cells[last].end > 0) {
+      Hallg mended = h;
+      for (std::size_t at = NextTokenAt(text, k.cells[last].end - 1);
+           at < text.size(); at = NextTokenAt(text, at)) {
+        const std::string token = TokenAt(text, at);
+        if (!IsInteger(token) || !FitsInAPoint(token)) break;
+        mended.Pontok.push_back(static_cast<int32_t>(std::stol(token)));
+      }
+      std::vector<std::size_t> skip;
+      OutsizedPoints(mended.Pontok, k.roles.outsized_least, skip);
+      k.columns.Add(line, mended, false, skip, &h);
+      return;
+    }
   }
   k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%',
                 k.outsized);

@@ -66,11 +66,11 @@ struct ColumnMap {
 /// Folds the columns of `columns` (one a column, in order) into runs: next
 /// to each other, used alike, of numbers alike, and none of them a code or
 /// too large for points. Columns of words stand alone: each may be
-/// another thing (a name, an e-mail address, points with decimals). Numbers are alike when neither
-/// reaches twice as far as the run's first column's (a total among tasks
-/// is not), and a column of 1 to 5 (grades) beside one with a 0 is not. A run
-/// keeps the names of its first and last columns, and the range of all their
-/// numbers.
+/// another thing (a name, an e-mail address, points with decimals). Numbers are
+/// alike when neither reaches twice as far as the run's first column's (a total
+/// among tasks is not), and a column of 1 to 5 (grades) beside one with a 0 is
+/// not. A run keeps the names of its first and last columns, and the range of
+/// all their numbers.
 std::vector<MapColumn> Folded(const std::vector<MapColumn>& columns);
 
 struct Roles;

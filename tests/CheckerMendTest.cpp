@@ -633,6 +633,18 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kSummaryRow, "7"}, {Trap::kOutsizedColumn, "1, 2, 4-6"}},
        {DeleteRows({"Max"}), DeleteColumn(4)},
        {5}},
+      // An Excel gradebook: a name column, which stops the points, before
+      // the tasks, their total and its grade, which the first check names
+      // all the same.
+      {"NameColumnBeforeATotalAndAGrade",
+       Exported([&](const Student& s, std::size_t i, int total) {
+         return s.code + tab + "Kiss " + std::string(1, 'A' + i) + tab +
+                Points(s) + tab + std::to_string(total) + tab +
+                kMeant[i].substr(kMeant[i].size() - 1);
+       }),
+       {{Trap::kTotalAndGrade, "1-6"}, {Trap::kNameColumn, "1-6"}},
+       {DeleteColumn(1), DeleteColumn(5), DeleteColumn(4)},
+       {}},
   };
   // The class as tables drawn with |: a Markdown table, and a
   // database's print with its count of rows. Every | replaced with a
