@@ -81,11 +81,13 @@ enum class Trap {
   kStatisticsRow,     ///< A row of minima, medians, deviations or weights,
                       ///< or under Átlag or Összesen whatever its values.
   kTitleRow,          ///< A title or header whose number is read as a point.
+  kPointsPossible,    ///< Columns of the points possible of the task before
+                      ///< each: the same number on every row (Teams).
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kTitleRow) + 1;
+    static_cast<std::size_t>(Trap::kPointsPossible) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the
@@ -193,6 +195,9 @@ struct Result {
   /// The columns of text between the code and the points, by their
   /// numbers from 1, in order: what the mend of kNameColumn deletes.
   std::vector<std::size_t> name_columns;
+  /// The columns of the points possible, by their numbers from 1, in
+  /// order: what the mend of kPointsPossible deletes.
+  std::vector<std::size_t> possible_columns;
   /// The class as zhjegy will count it: its columns and the rows that hold
   /// no student.
   ColumnMap map;

@@ -358,6 +358,25 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
 
 }  // namespace
 
+std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
+                                         uint64_t data_rows) {
+  // Five rows at least, and two in three rows of data.
+  const auto on_most = [data_rows](const ColumnSizes& c) {
+    return c.counted >= 5 && c.counted * 3 >= data_rows * 2;
+  };
+  std::vector<std::size_t> out;
+  for (std::size_t i = 2; i < sizes.size(); ++i) {
+    const ColumnSizes& c = sizes[i];
+    const ColumnSizes& before = sizes[i - 1];
+    if (on_most(c) && !c.varies && c.first > 0 && c.large == 0 &&
+        on_most(before) && before.varies && before.largest <= c.first) {
+      out.push_back(i);
+    }
+  }
+  if (out.size() < 2) out.clear();
+  return out;
+}
+
 std::vector<std::size_t> OutsizedColumns(const std::vector<ColumnSizes>& sizes,
                                          uint64_t data_rows,
                                          std::size_t code_column) {
@@ -615,6 +634,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   if (most(point_cells[usual], counted_rows)) roles.point_cells = usual;
   roles.outsized_columns =
       OutsizedColumns(sizes, data_rows, first_points ? roles.code_column : 0);
+  roles.possible_columns = PossibleColumns(sizes, data_rows);
   if (roles.outsized_columns.empty()) {
     roles.percent_max = PercentMax(
         rows.size(), [&rows](std::size_t i) -> const std::vector<int32_t>& {

@@ -83,6 +83,12 @@ struct Roles {
   /// any line, is none of a task's (a row moved by a cell puts it in
   /// another column); 0 when there are none.
   int64_t outsized_least = 0;
+  /// The columns (by cell, from 0, in order) that hold the points possible
+  /// of the task before each, as Teams exports them: the same number on
+  /// every row of data, none of the column before it larger, and two such
+  /// columns at least (a task that every student got full marks on is one
+  /// at most).
+  std::vector<std::size_t> possible_columns;
   /// The columns of text between the code and the first column of points
   /// (by cell, from 0, in order): names, e-mail addresses, groups, which
   /// stop the points. Empty when the codes stand in a later column.
@@ -152,6 +158,11 @@ inline constexpr int64_t kLeastOutsized = 1000;
 std::vector<std::size_t> OutsizedColumns(const std::vector<ColumnSizes>& sizes,
                                          uint64_t data_rows,
                                          std::size_t code_column);
+
+/// The columns of `sizes` (one a cell, of `data_rows` rows of data) that
+/// hold the points possible, as Roles::possible_columns has them.
+std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
+                                         uint64_t data_rows);
 
 /// The points of `points` (indices, in order) that are no task's, by
 /// their size: `least` or more, without their sign (Roles::outsized_least),

@@ -254,8 +254,27 @@ bool IsTitleRow(const std::string& code, const Hallg& h, RowWordOf row,
 // The points of the line read as `h` that are no task's, by their size
 // (OutsizedPoints), into k.outsized: none when the class has no column of
 // such numbers.
-void FindOutsized(const Hallg& h, Checks& k) {
+void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   OutsizedPoints(h.Pontok, k.roles.outsized_least, k.outsized);
+  k.possible.clear();
+  const std::vector<std::size_t>& columns = k.roles.possible_columns;
+  const std::string& text = s.Szoveg;
+  // Each point is a token of its own where none is glued to another.
+  if (!columns.empty() && s.Tapadt.empty()) {
+    SplitCells(text, k.cells);
+    std::size_t at = NextTokenAt(text, s.Kod);
+    for (std::size_t j = 0; j < h.Pontok.size() && at < text.size();
+         ++j, at = NextTokenAt(text, at)) {
+      const std::size_t cell = CellAt(k.cells, at);
+      if (std::find(columns.begin(), columns.end(), cell) != columns.end()) {
+        k.possible.push_back(j);
+      }
+    }
+  }
+  k.skip = k.outsized;
+  k.skip.insert(k.skip.end(), k.possible.begin(), k.possible.end());
+  std::sort(k.skip.begin(), k.skip.end());
+  k.skip.erase(std::unique(k.skip.begin(), k.skip.end()), k.skip.end());
 }
 
 // Counts line `line`, read as `h` and `s`, for the columns it shows, with
@@ -293,7 +312,7 @@ void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     }
   }
   k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%',
-                k.outsized);
+                k.skip);
 }
 
 }  // namespace
@@ -525,7 +544,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A code split in two gives its second half as a point, and a header's
   // numbers, or a row's under Max or Összesen, are no student's points:
   // such a line tells nothing of the columns.
-  FindOutsized(h, k);
+  FindOutsized(h, s, k);
   if (!split_code && !header && !summary_word) {
     AddToColumns(line, h, s, k);
   }
@@ -549,6 +568,20 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
            [&] { return MakeExample(line, h, numbers, {}, 0); });
     }
   }
+  // The points possible of the tasks, where they change the line's grade.
+  if (!k.possible.empty() && !header && !summary_word) {
+    int64_t possible = 0;
+    std::string numbers;
+    for (const std::size_t at : k.possible) {
+      possible += h.Pontok[at];
+      numbers += (numbers.empty() ? "" : " ") + std::to_string(h.Pontok[at]);
+    }
+    const int64_t all = Sum(h.Pontok, h.Pontok.size());
+    if (GradeOfTotal(all) != GradeOfTotal(all - possible)) {
+      Note(c.At(Trap::kPointsPossible), line,
+           [&] { return MakeExample(line, h, numbers, {}, 0); });
+    }
+  }
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size() || title) return;
@@ -557,10 +590,10 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // The rows of sums hold no identifier: the students' points are summed
   // without theirs.
   const std::vector<int32_t>* points = &h.Pontok;
-  if (!k.outsized.empty()) {
+  if (!k.skip.empty()) {
     k.kept.clear();
     for (std::size_t i = 0, next = 0; i < h.Pontok.size(); ++i) {
-      if (next < k.outsized.size() && k.outsized[next] == i) {
+      if (next < k.skip.size() && k.skip[next] == i) {
         ++next;
       } else {
         k.kept.push_back(h.Pontok[i]);
@@ -599,7 +632,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
 
 void CountUnreadLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   k.columns.EndOfClass();
-  FindOutsized(h, k);
+  FindOutsized(h, s, k);
   AddToColumns(line, h, s, k);
   // Its code on a line that zhjegy grades: one of the two is wrong, or the
   // class is saved twice. A code in another column is none of the line's.

@@ -50,6 +50,12 @@ struct Checks {
   /// The points of the line being checked that stand in the columns that
   /// are no task's (Roles::outsized_columns), as indices of its points.
   std::vector<std::size_t> outsized;
+  /// Those that stand in the columns of the points possible
+  /// (Roles::possible_columns).
+  std::vector<std::size_t> possible;
+  /// Both together, in order: the points that the totals and the rows of
+  /// sums leave out.
+  std::vector<std::size_t> skip;
   /// The points of that line without those.
   std::vector<int32_t> kept;
   /// A line before this one held a student: a title or a header stands

@@ -33,8 +33,8 @@ bool AlikeNumbers(const MapColumn& a, const MapColumn& b) {
 // is `first`.
 bool Alike(const MapColumn& first, const MapColumn& a, const MapColumn& b) {
   return a.last + 1 == b.first && a.use == b.use && a.use != Use::kCode &&
-         a.numbers && b.numbers && !a.outsized && !b.outsized &&
-         AlikeNumbers(first, b);
+         a.numbers && b.numbers && !a.outsized && !b.outsized && !a.possible &&
+         !b.possible && AlikeNumbers(first, b);
 }
 
 }  // namespace
@@ -93,6 +93,9 @@ ColumnMap MapOf(const Roles& roles) {
     c.outsized =
         std::find(roles.outsized_columns.begin(), roles.outsized_columns.end(),
                   i) != roles.outsized_columns.end();
+    c.possible =
+        std::find(roles.possible_columns.begin(), roles.possible_columns.end(),
+                  i) != roles.possible_columns.end();
     columns.push_back(c);
   }
   map.columns = Folded(columns);

@@ -34,6 +34,7 @@ struct MapColumn {
   std::string word;       ///< Otherwise its first cell, as bytes.
   bool outsized = false;  ///< Its numbers are too large for points: an
                           ///< identifier, a time, a year.
+  bool possible = false;  ///< It holds the points possible of a task.
 };
 
 /// Why a row holds no student.

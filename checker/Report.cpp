@@ -309,8 +309,10 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
     // and the header.
     const bool names_columns =
         f.trap == Trap::kNameColumn && !r.name_columns.empty();
-    const std::vector<std::size_t>& deleted =
-        names_columns ? r.name_columns : r.outsized_columns;
+    const std::vector<std::size_t>& deleted = names_columns ? r.name_columns
+                                              : f.trap == Trap::kPointsPossible
+                                                  ? r.possible_columns
+                                                  : r.outsized_columns;
     std::string columns;
     for (std::size_t i = 0; i < deleted.size(); ++i) {
       const std::size_t column = deleted[i];
@@ -328,7 +330,9 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
         names_columns ? t.name_columns_mend : MendOf(t, f.trap, r.facts.tool),
         {{"place", place}, {"columns", columns}});
     // A list of many columns is broken at blanks.
-    if (f.trap == Trap::kOutsizedColumn) mend = WrappedAtBlanks(mend, 0);
+    if (f.trap == Trap::kOutsizedColumn || f.trap == Trap::kPointsPossible) {
+      mend = WrappedAtBlanks(mend, 0);
+    }
     if (names_columns) mend = Refitted(mend);
     while (!mend.empty() && mend.back() == '\n') mend.pop_back();
     out += std::string(tt.cause) + "\n" + mend + "\n";
@@ -537,9 +541,11 @@ std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode,
             ? Range(c.least, c.most)
             : t.open_quote + Cut(Visible(c.word, decode), kHoldsWidth - 2) +
                   t.close_quote;
-    const char* use = c.outsized && c.use == Use::kCounted
-                          ? t.map_outsized
-                          : t.map_uses[static_cast<std::size_t>(c.use)];
+    const char* use =
+        c.use != Use::kCounted ? t.map_uses[static_cast<std::size_t>(c.use)]
+        : c.outsized           ? t.map_outsized
+        : c.possible           ? t.map_possible
+                               : t.map_uses[static_cast<std::size_t>(c.use)];
     out += "  " + Padded(numbers, kNumbersWidth) +
            (named ? Padded(names, kNamesWidth) : std::string()) +
            Padded(holds, kHoldsWidth) + use + "\n";

@@ -393,6 +393,12 @@ const Texts kEnglish = {
          "number\n"
          "in it for a point, and grades it as a student.",
          "Delete this row.", ""},
+        {"a column of the points possible",
+         "The same number stands in this column on every row, after a column\n"
+         "of points none of which is larger: the points possible of the task\n"
+         "before it (as Teams exports them), no student's points. zhjegy\n"
+         "counts them as points too, so its grades come out too high.",
+         "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -570,6 +576,7 @@ const Texts kEnglish = {
     "How zhjegy reads the columns (names from line {line}):",
     {"the code", "counted as points", "stops the points", "not read"},
     "counted: too large",
+    "counted: points possible",
     "zhjegy counts no points on any line.",
     "  ... and {n} more columns, up to column {last}",
     "Lines of no student:",
@@ -981,6 +988,14 @@ const Texts kHungarian = {
          "diák: a zhjegy az első szavát kódnak, a benne álló számot pontnak\n"
          "veszi, és diákként osztályozza.",
          "Törölje ezt a sort.", ""},
+        {"az elérhető pontszám oszlopa",
+         "Ebben az oszlopban minden sorban ugyanaz a szám áll, egy olyan\n"
+         "pontoszlop után, amelynek egyik pontja sem nagyobb nála: az előtte\n"
+         "álló feladat elérhető pontszáma (ahogy a Teams exportálja), nem a\n"
+         "diák pontja. A zhjegy ezt is pontként számolja, így a jegyei túl\n"
+         "magasak lesznek.",
+         "A t1.txt mentése előtt törölje {columns}.",
+         "    Nem pontok: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -1178,6 +1193,7 @@ const Texts kHungarian = {
     {"a kód", "pontként számolja", "itt véget érnek a pontok",
      "nem olvassa be"},
     "beszámítja, túl nagy",
+    "beszámítja: elérhető pont",
     "A zhjegy egyik sorban sem számol pontot.",
     "  ... és még {n} oszlop, {az} {last}. oszlopig",
     "Nem diákot tartalmazó sorok:",

@@ -168,9 +168,11 @@ struct Texts {
   /// stops the points, not read.
   const char* map_uses[4];
   const char* map_outsized;  ///< In place of map_uses' second: no points.
-  const char* map_none;      ///< No row holds points that zhjegy counts.
-  const char* map_more;      ///< {n} {last}: columns not shown.
-  const char* map_rows;      ///< Before the lines that hold no student.
+  /// In place of map_uses' second: the points possible of a task.
+  const char* map_possible;
+  const char* map_none;  ///< No row holds points that zhjegy counts.
+  const char* map_more;  ///< {n} {last}: columns not shown.
+  const char* map_rows;  ///< Before the lines that hold no student.
   /// The kinds of those rows, by RowKind: a title, the header, the header
   /// again, sums or maxima, statistics or weights.
   const char* map_row_kinds[5];

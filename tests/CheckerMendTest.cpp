@@ -645,6 +645,17 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kTotalAndGrade, "1-6"}, {Trap::kNameColumn, "1-6"}},
        {DeleteColumn(1), DeleteColumn(5), DeleteColumn(4)},
        {}},
+      // Teams: the points possible after each task's points. Line 3, of
+      // full marks, gets a 5 either way.
+      {"PointsPossibleAfterEachTask",
+       Exported([&](const Student& s, std::size_t, int) {
+         return s.code + tab + std::to_string(s.points[0]) + tab + "20" + tab +
+                std::to_string(s.points[1]) + tab + "20" + tab +
+                std::to_string(s.points[2]) + tab + "25";
+       }),
+       {{Trap::kPointsPossible, "1, 2, 4-6"}},
+       {DeleteColumn(6), DeleteColumn(4), DeleteColumn(2)},
+       {}},
   };
   // The class as tables drawn with |: a Markdown table, and a
   // database's print with its count of rows. Every | replaced with a

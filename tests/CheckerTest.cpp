@@ -1465,6 +1465,61 @@ TEST(CheckerTest, ColumnsOfLargeNumbersAreNamedInBothLanguages) {
             "\n");
 }
 
+// Columns of the points possible after each task, as Teams exports them:
+// the same number on every row of five or more, none of the task's points
+// larger, and two such columns at least.
+TEST(CheckerTest, ColumnsOfThePointsPossibleAreNamed) {
+  const auto teams = [](int rows, int possible, int top, int columns) {
+    std::string s;
+    for (int i = 0; i < rows; ++i) {
+      s += "ABC" + std::to_string(100 + i);
+      for (int c = 0; c < columns; ++c) {
+        s += "\t" + std::to_string(i == 0 ? top : (i * 7 + c * 3) % top) +
+             "\t" + std::to_string(possible);
+      }
+      s += "\r\n";
+    }
+    return s;
+  };
+  const TrapCase cases[] = {
+      {"TwoColumnsOfFiveRows",
+       teams(5, 20, 20, 2),
+       {{Trap::kPointsPossible, "1-5"}}},
+      {"OneColumnIsATaskAllGotFullMarksOn", teams(5, 20, 20, 1), {}},
+      {"FourRowsAreTooFew", teams(4, 20, 20, 2), {}},
+      {"APointLargerThanTheColumn", teams(5, 20, 21, 2), {}},
+  };
+  for (const TrapCase& c : cases) {
+    const Result r = CheckBytes(c.bytes);
+    bool possible = false;
+    for (const Finding& f : r.findings) {
+      possible = possible || f.trap == Trap::kPointsPossible;
+    }
+    EXPECT_EQ(possible,
+              !c.want.empty() && c.want[0].trap == Trap::kPointsPossible)
+        << c.name << ": " << Described(r);
+  }
+  const Result r = CheckBytes(teams(5, 20, 20, 2));
+  EXPECT_EQ(r.possible_columns, (std::vector<std::size_t>{3, 5}));
+  const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
+  EXPECT_NE(en.find("WARNING: a column of the points possible (5 lines)\n"
+                    "Lines: 1-5\n"),
+            std::string::npos)
+      << en;
+  EXPECT_NE(en.find("Delete column 3 (C) and column 5 (E) before saving "
+                    "t1.txt.\n"),
+            std::string::npos)
+      << en;
+  const std::string hu = ellenor::Warnings(r, ellenor::kHungarian, Unchanged);
+  EXPECT_NE(hu.find("FIGYELEM: az elérhető pontszám oszlopa (5 sor)\n"),
+            std::string::npos)
+      << hu;
+  EXPECT_NE(hu.find("A t1.txt mentése előtt törölje a 3. oszlopot (C) és az "
+                    "5. oszlopot (E).\n"),
+            std::string::npos)
+      << hu;
+}
+
 // The shapes of tables that are no rows of students, word for word in
 // both languages: a table drawn with |, its header and rule line; a
 // numbering column; one cell a line; and the column of the codes after a
