@@ -230,6 +230,15 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   const std::size_t usual = mode(by_numbers);
   const std::size_t usual_cells = mode(by_cells);
   if (usual == 0) return;
+  // A CSV's rows are one cell each, or cut at the blanks inside their
+  // cells: their cells say nothing of the class's columns.
+  std::size_t csv = 0, graded = 0;
+  for (const Row& r : rows) {
+    if (r.unread) continue;
+    ++graded;
+    if (r.h.Neptun.find_first_of(",;") != std::string::npos) ++csv;
+  }
+  if (csv * 2 >= graded) return;
   // A student's row holds half as many numbers as most rows at least, and
   // no more words than numbers (a title with a year holds more).
   std::size_t first_student = rows.size();
@@ -248,23 +257,27 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   const auto numbers_column = [&](std::size_t i) {
     return i < kColumns && numeric[i] * 2 >= present[i];
   };
+  std::size_t number_columns = 0;
+  for (std::size_t i = 0; i < kColumns; ++i) {
+    if (present[i] > 0 && numbers_column(i)) ++number_columns;
+  }
   std::size_t header = rows.size();
   std::size_t most_titles = 0;
   for (std::size_t k = 0; k < first_student; ++k) {
     Counts& n = counts[k];
     if (rows[k].unread || n.cells == 0) continue;
     if (!(n.words >= 2 && n.words > n.numbers) && !n.task_numbers) continue;
-    if (n.task_numbers) {
-      n.titles = n.numbers;
-    } else {
-      const std::vector<std::string> texts = CellsOf(rows[k], cells);
-      for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (!texts[i].empty() && !IsNumberLike(texts[i]) && numbers_column(i)) {
-          ++n.titles;
-        }
+    // The tasks' numbers are titles too.
+    n.titles = n.task_numbers ? n.numbers : 0;
+    const std::vector<std::string> texts = CellsOf(rows[k], cells);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (!texts[i].empty() && !IsNumberLike(texts[i]) && numbers_column(i)) {
+        ++n.titles;
       }
     }
-    if (n.titles > most_titles) {
+    // A header names half the columns of numbers at least: a student's
+    // row with a word or a dash among its points names one or two.
+    if (n.titles > most_titles && n.titles * 2 >= number_columns) {
       header = k;
       most_titles = n.titles;
     }

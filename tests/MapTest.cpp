@@ -236,20 +236,29 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
   const HeaderCase cases[] = {
       {"more words than numbers",
        "K\xc3\xb3"
-       "d ZH ZH2 5 7\n" +
+       "d ZH ZH2 ZH3 5 7\n" +
            five,
        1},
       {"as many words as numbers",
        "K\xc3\xb3"
-       "d ZH 5 7\n" +
+       "d ZH ZH2 5 7 9\n" +
            five,
        0},
       {"one word is a title, no header", "Eredm\xc3\xa9nyek\n" + five, 0},
-      {"two words",
+      {"two words over two columns",
        "K\xc3\xb3"
-       "d ZH\n" +
-           five,
+       "d ZH\nABC123 5\nDEF456 7\n",
        1},
+      // A header names half the columns of numbers at least; a student's
+      // row with a word or a dash among its points, fewer.
+      {"titles over half the columns of numbers",
+       "K\xc3\xb3"
+       "d F1 F2 F3 3 4\nABC123 1 2 3 4 5 6\nDEF456 5 4 3 2 1 0\n",
+       1},
+      {"titles over fewer than half",
+       "K\xc3\xb3"
+       "d F1 F2 3 4\nABC123 1 2 3 4 5 6 7\nDEF456 5 4 3 2 1 0 1\n",
+       0},
       {"half the numbers of most rows, no more words, is a student",
        "ABC 5 7 9\nK\xc3\xb3"
        "d F1 F2 F3 F4 F5 F6\nABC123 1 2 3 4 5 6\nDEF456 5 4 3 2 1 0\n",
@@ -278,6 +287,11 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
       {"a code with a digit counts up by chance",
        "A1 1 2\nABC123 5 6\n"
        "DEF456 7 8\n",
+       0},
+      {"a CSV's rows, cut at the blanks in their cells, have none",
+       "K\xc3\xb3"
+       "d;ZH1 feladat;ZH2 feladat\nABC;5 5;7\nDEF;4 4;3\n"
+       "GHI;1 1;2\n",
        0},
       {"of a title and a header, the one with the students' cells",
        "Matematika ZH 2026\nK\xc3\xb3"
