@@ -491,11 +491,13 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (mask == kDigits && code.size() < digits.size()) ++digits[code.size()];
     }
     SplitCells(text, cells);
-    // A form's score (34 / 50) is a number of its row too.
+    // A form's score (34 / 50) is a number of its row too, and so are
+    // points with decimals (31,00, as Moodle writes them).
     bool data = false;
     for (std::size_t i = 1; i < cells.size() && !data; ++i) {
       const std::string cell = CellText(text, cells[i]);
-      data = IsInteger(cell) || IsScoreCell(cell);
+      bool whole = false;
+      data = IsInteger(cell) || IsScoreCell(cell) || IsDecimal(cell, whole);
     }
     if (!data || header) continue;  // A title or a header.
     ++data_rows;
@@ -511,7 +513,11 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     const std::size_t stop_cell =
         r.s.Maradek < text.size() ? CellAt(cells, r.s.Maradek) : cells.size();
     for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
-      const std::string cell = CellText(text, cells[i]);
+      std::string cell = CellText(text, cells[i]);
+      // A cell in quotes ("Farkas, István") holds what stands inside them.
+      if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
+        cell = cell.substr(1, cell.size() - 2);
+      }
       if (cell.empty()) continue;
       ++tally[i].present;
       if (i == code_cell) {

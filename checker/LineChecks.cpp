@@ -489,8 +489,9 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       line != k.roles.header_line) {
     SplitCells(text, k.cells);
     const std::size_t cell = CellAt(k.cells, s.Maradek);
-    before_code = cell > 0 && cell < kColumns && k.roles.text[cell] &&
-                  IsWordCell(CellText(text, k.cells[cell]));
+    // The first cell is no code either: a name with a blank in it.
+    before_code = cell == 0 || (cell < kColumns && k.roles.text[cell] &&
+                                IsWordCell(CellText(text, k.cells[cell])));
   }
   if (s.Maradek < text.size() && !separator && s.Maradek < code_at &&
       !numbered && !before_code && !title) {

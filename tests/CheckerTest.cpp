@@ -385,6 +385,19 @@ const TrapCase kTrapCases[] = {
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kSummaryRow, "1"}}},
+    // Names in quotes before the codes (Canvas's "Last, First"), and names
+    // before the codes of points with decimals (Moodle's quiz results):
+    // the code column is not the first, and two students of one surname
+    // are no code twice.
+    {"NamesInQuotesBeforeTheCodeColumn",
+     "\"Kiss, Anna\"\tABC121\t5\t7\r\n\"Kiss, B\xc3\xa9la\"\tABC122\t6\t8\r\n"
+     "\"Nagy, Cecil\"\tABC123\t9\t9\r\n",
+     {{Trap::kCodeNotFirst, "1-3"}}},
+    {"NamesBeforeTheCodesOfPointsWithDecimals",
+     "Kiss\tAnna\tABC121\t31,00\t6,00\r\nKiss\tB\xc3\xa9la\tABC122\t20,00\t5,"
+     "00\r\n"
+     "Nagy\tCecil\tABC123\t10,00\t4,00\r\n",
+     {{Trap::kCodeNotFirst, "1-3"}}},
     // Names before the code column, as Moodle exports them: one heading
     // for their lines, whose mend moves the names after the points; the
     // header is a row to delete.
