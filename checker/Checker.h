@@ -83,11 +83,13 @@ enum class Trap {
   kTitleRow,          ///< A title or header whose number is read as a point.
   kPointsPossible,    ///< Columns of the points possible of the task before
                       ///< each: the same number on every row (Teams).
+  kNamedNoPoints,     ///< A column whose name says it holds no points: a
+                      ///< group, a class, a rank, an identifier.
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kPointsPossible) + 1;
+    static_cast<std::size_t>(Trap::kNamedNoPoints) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the
@@ -198,6 +200,9 @@ struct Result {
   /// The columns of the points possible, by their numbers from 1, in
   /// order: what the mend of kPointsPossible deletes.
   std::vector<std::size_t> possible_columns;
+  /// The columns whose names say they hold no points, by their numbers
+  /// from 1: what the mend of kNamedNoPoints deletes.
+  std::vector<std::size_t> named_columns;
   /// The class as zhjegy will count it: its columns and the rows that hold
   /// no student.
   ColumnMap map;

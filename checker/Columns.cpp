@@ -371,6 +371,30 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
 
 }  // namespace
 
+bool IsNoPointsName(const std::string& name) {
+  std::string n = LowerAscii(name);
+  // Hungarian capitals of the stems below, as UTF-8: Á, É.
+  for (const auto& [capital, small] :
+       {std::pair<const char*, const char*>{"\xc3\x81", "\xc3\xa1"},
+        {"\xc3\x89", "\xc3\xa9"}}) {
+    for (std::size_t at = n.find(capital); at != std::string::npos;
+         at = n.find(capital, at)) {
+      n.replace(at, 2, small);
+    }
+  }
+  static const char* const kStems[] = {
+      "csoport",        "group",           "oszt\xc3\xa1ly",  "class",
+      "section",        "szekci",          "helyez",          "rank",
+      "sorsz\xc3\xa1m", "azonos\xc3\xadt", "\xc3\xa9vfolyam", "student id",
+      "user id",        "sis user id"};
+  for (const char* stem : kStems) {
+    if (n.compare(0, std::char_traits<char>::length(stem), stem) == 0) {
+      return true;
+    }
+  }
+  return n == "id" || n == "id." || n == "no." || n == "nr.";
+}
+
 std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
                                          uint64_t data_rows) {
   // Five rows at least, and two in three rows of data.
@@ -629,6 +653,15 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   }
   FindHeader(rows, roles);
   TallyForMap(rows, roles);
+  // The columns that zhjegy counts on most rows whose names say they hold
+  // no points.
+  for (std::size_t i = 1; i < roles.header.size() && i < kColumns; ++i) {
+    const ColumnTally& t = roles.shown[i];
+    if (t.counted * 2 > t.present && t.numbers * 2 > t.present &&
+        IsNoPointsName(roles.header[i])) {
+      roles.named_columns.push_back(i);
+    }
+  }
   // The text columns after the code, up to the first column of numbers.
   for (std::size_t i = 1; i < kColumns && roles.code_column == 0; ++i) {
     if (tally[i].present == 0) continue;

@@ -89,6 +89,10 @@ struct Roles {
   /// columns at least (a task that every student got full marks on is one
   /// at most).
   std::vector<std::size_t> possible_columns;
+  /// The columns (by cell, from 0) whose numbers zhjegy counts on most
+  /// rows, but whose names in the header say they hold no points: a group,
+  /// a class, a section, a rank, an identifier, a year (IsNoPointsName).
+  std::vector<std::size_t> named_columns;
   /// The columns of text between the code and the first column of points
   /// (by cell, from 0, in order): names, e-mail addresses, groups, which
   /// stop the points. Empty when the codes stand in a later column.
@@ -163,6 +167,12 @@ std::vector<std::size_t> OutsizedColumns(const std::vector<ColumnSizes>& sizes,
 /// hold the points possible, as Roles::possible_columns has them.
 std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
                                          uint64_t data_rows);
+
+/// True when `name`, a column's name in a header, says that the column
+/// holds no task's points: a group, a class, a section, a rank, a row's
+/// number, an identifier, a year (Csoport, Osztály, Helyezés, Sorszám,
+/// Azonosító, ID, Évfolyam, in any letter case).
+bool IsNoPointsName(const std::string& name);
 
 /// The points of `points` (indices, in order) that are no task's, by
 /// their size: `least` or more, without their sign (Roles::outsized_least),

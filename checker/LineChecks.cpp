@@ -257,22 +257,27 @@ bool IsTitleRow(const std::string& code, const Hallg& h, RowWordOf row,
 void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   OutsizedPoints(h.Pontok, k.roles.outsized_least, k.outsized);
   k.possible.clear();
-  const std::vector<std::size_t>& columns = k.roles.possible_columns;
+  k.named.clear();
+  const std::vector<std::size_t>& possible = k.roles.possible_columns;
+  const std::vector<std::size_t>& named = k.roles.named_columns;
   const std::string& text = s.Szoveg;
+  const auto in = [](const std::vector<std::size_t>& v, std::size_t cell) {
+    return std::find(v.begin(), v.end(), cell) != v.end();
+  };
   // Each point is a token of its own where none is glued to another.
-  if (!columns.empty() && s.Tapadt.empty()) {
+  if ((!possible.empty() || !named.empty()) && s.Tapadt.empty()) {
     SplitCells(text, k.cells);
     std::size_t at = NextTokenAt(text, s.Kod);
     for (std::size_t j = 0; j < h.Pontok.size() && at < text.size();
          ++j, at = NextTokenAt(text, at)) {
       const std::size_t cell = CellAt(k.cells, at);
-      if (std::find(columns.begin(), columns.end(), cell) != columns.end()) {
-        k.possible.push_back(j);
-      }
+      if (in(possible, cell)) k.possible.push_back(j);
+      if (in(named, cell)) k.named.push_back(j);
     }
   }
   k.skip = k.outsized;
   k.skip.insert(k.skip.end(), k.possible.begin(), k.possible.end());
+  k.skip.insert(k.skip.end(), k.named.begin(), k.named.end());
   std::sort(k.skip.begin(), k.skip.end());
   k.skip.erase(std::unique(k.skip.begin(), k.skip.end()), k.skip.end());
 }
@@ -569,20 +574,25 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
            [&] { return MakeExample(line, h, numbers, {}, 0); });
     }
   }
-  // The points possible of the tasks, where they change the line's grade.
-  if (!k.possible.empty() && !header && !summary_word) {
-    int64_t possible = 0;
+  // The points possible of the tasks, and the numbers of columns whose
+  // names say they hold no points, where they change the line's grade.
+  const auto note_columns = [&](const std::vector<std::size_t>& points,
+                                Trap trap) {
+    if (points.empty() || header || summary_word) return;
+    int64_t left_out = 0;
     std::string numbers;
-    for (const std::size_t at : k.possible) {
-      possible += h.Pontok[at];
+    for (const std::size_t at : points) {
+      left_out += h.Pontok[at];
       numbers += (numbers.empty() ? "" : " ") + std::to_string(h.Pontok[at]);
     }
     const int64_t all = Sum(h.Pontok, h.Pontok.size());
-    if (GradeOfTotal(all) != GradeOfTotal(all - possible)) {
-      Note(c.At(Trap::kPointsPossible), line,
+    if (GradeOfTotal(all) != GradeOfTotal(all - left_out)) {
+      Note(c.At(trap), line,
            [&] { return MakeExample(line, h, numbers, {}, 0); });
     }
-  }
+  };
+  note_columns(k.possible, Trap::kPointsPossible);
+  note_columns(k.named, Trap::kNamedNoPoints);
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size() || title) return;

@@ -53,6 +53,9 @@ struct Checks {
   /// Those that stand in the columns of the points possible
   /// (Roles::possible_columns).
   std::vector<std::size_t> possible;
+  /// Those in the columns whose names say they hold no points
+  /// (Roles::named_columns).
+  std::vector<std::size_t> named;
   /// Both together, in order: the points that the totals and the rows of
   /// sums leave out.
   std::vector<std::size_t> skip;

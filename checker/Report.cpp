@@ -309,10 +309,11 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
     // and the header.
     const bool names_columns =
         f.trap == Trap::kNameColumn && !r.name_columns.empty();
-    const std::vector<std::size_t>& deleted = names_columns ? r.name_columns
-                                              : f.trap == Trap::kPointsPossible
-                                                  ? r.possible_columns
-                                                  : r.outsized_columns;
+    const std::vector<std::size_t>& deleted =
+        names_columns                     ? r.name_columns
+        : f.trap == Trap::kPointsPossible ? r.possible_columns
+        : f.trap == Trap::kNamedNoPoints  ? r.named_columns
+                                          : r.outsized_columns;
     std::string columns;
     for (std::size_t i = 0; i < deleted.size(); ++i) {
       const std::size_t column = deleted[i];
@@ -333,7 +334,7 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
     if (f.trap == Trap::kOutsizedColumn || f.trap == Trap::kPointsPossible) {
       mend = WrappedAtBlanks(mend, 0);
     }
-    if (names_columns) mend = Refitted(mend);
+    if (names_columns || f.trap == Trap::kNamedNoPoints) mend = Refitted(mend);
     while (!mend.empty() && mend.back() == '\n') mend.pop_back();
     out += std::string(tt.cause) + "\n" + mend + "\n";
     // A part that could not be read has no line to show.

@@ -399,6 +399,12 @@ const Texts kEnglish = {
          "before it (as Teams exports them), no student's points. zhjegy\n"
          "counts them as points too, so its grades come out too high.",
          "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
+        {"a column whose name says it holds no points",
+         "Its name in the header says that it holds no task's points (a\n"
+         "group, a class, a rank, an identifier), yet zhjegy counts its\n"
+         "numbers as points.",
+         "If it holds no points, delete {columns} before saving t1.txt.",
+         "    Not points: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -995,6 +1001,13 @@ const Texts kHungarian = {
          "diák pontja. A zhjegy ezt is pontként számolja, így a jegyei túl\n"
          "magasak lesznek.",
          "A t1.txt mentése előtt törölje {columns}.",
+         "    Nem pontok: {word}."},
+        {"olyan oszlop, amely a neve szerint nem pontot tartalmaz",
+         "A fejlécben álló neve szerint nem feladat pontjait tartalmazza\n"
+         "(csoport, osztály, helyezés, azonosító), a zhjegy mégis pontként\n"
+         "számolja a számait.",
+         "Ha nem pontokat tartalmaz, a t1.txt mentése előtt törölje\n"
+         "{columns}.",
          "    Nem pontok: {word}."},
     },
     {

@@ -645,6 +645,16 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kTotalAndGrade, "1-6"}, {Trap::kNameColumn, "1-6"}},
        {DeleteColumn(1), DeleteColumn(5), DeleteColumn(4)},
        {}},
+      // A group's number after the code, named in the header: the header
+      // deleted, and the column. Only line 3's grade is changed by it.
+      {"GroupNumberNamedInTheHeader",
+       "Neptun\tCsoport\tF1\tF2\tF3\r\n" +
+           Exported([&](const Student& s, std::size_t i, int) {
+             return s.code + tab + std::to_string(1 + i % 4) + tab + Points(s);
+           }),
+       {{Trap::kWord, "1"}, {Trap::kNamedNoPoints, "3"}},
+       {DeleteLines({1}), DeleteColumn(1)},
+       {}},
       // Teams: the points possible after each task's points. Line 3, of
       // full marks, gets a 5 either way.
       {"PointsPossibleAfterEachTask",

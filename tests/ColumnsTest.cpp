@@ -103,3 +103,21 @@ TEST(ColumnsTest, TalliesTellWhatEachColumnHolds) {
 }
 
 }  // namespace
+
+// The names of columns that hold no task's points, in any letter case, and
+// names of tasks that merely look like them.
+TEST(ColumnsTest, NamesOfColumnsOfNoPoints) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Csoport", true},         {"CSOPORT", true},
+      {"Group", true},           {"Oszt\xc3\xa1ly", true},
+      {"OSZT\xc3\x81LY", true},  {"Helyez\xc3\xa9s", true},
+      {"Sorsz\xc3\xa1m", true},  {"Azonos\xc3\xadt\xc3\xb3", true},
+      {"\xc3\x89vfolyam", true}, {"ID", true},
+      {"SIS User ID", true},     {"ZH1", false},
+      {"1. feladat", false},     {"Idegen nyelv", false},
+      {"Rangsor ZH", false},     {"Pont", false},
+  };
+  for (const auto& [name, no_points] : cases) {
+    EXPECT_EQ(ellenor::IsNoPointsName(name), no_points) << name;
+  }
+}
