@@ -662,6 +662,11 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       roles.named_columns.push_back(i);
     }
   }
+  for (std::size_t i = 1; i < kColumns; ++i) {
+    if (tally[i].present > 0 && most(tally[i].integers, tally[i].present)) {
+      roles.text_after_points = i + 1;
+    }
+  }
   // The text columns after the code, up to the first column of numbers.
   for (std::size_t i = 1; i < kColumns && roles.code_column == 0; ++i) {
     if (tally[i].present == 0) continue;

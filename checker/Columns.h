@@ -97,6 +97,10 @@ struct Roles {
   /// (by cell, from 0, in order): names, e-mail addresses, groups, which
   /// stop the points. Empty when the codes stand in a later column.
   std::vector<std::size_t> text_before_points;
+  /// The first column after the last column of whole numbers (by cell,
+  /// from 0): the columns of text from there on are notes, names, a
+  /// section, after the points. 0 when no column holds whole numbers.
+  std::size_t text_after_points = 0;
   /// The first column holds codes (IsCodeLike) on two in three rows: a
   /// code there that looks like a name is a code all the same.
   bool first_codes = false;

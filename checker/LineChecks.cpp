@@ -127,10 +127,39 @@ bool IsCommaOfAName(const std::string& text, std::size_t pos,
 // The trap that the token `word`, which stopped the reading of points,
 // shows; kNoTrap for a word, or words, after the last point. `h` and `s`
 // are its line as read, `code` its code.
+// True when a number follows the token at `pos` of the line `text` where
+// points may stand: in a line cut at tabs, not in the same cell (a section
+// named "Programming 1 - Group A") nor in a column of text after the
+// points, whose numbers zhjegy would never count once the stop is mended.
+bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
+  if (text.find('\t') == std::string::npos || k.roles.text_after_points == 0) {
+    return NumberFollows(text, pos);
+  }
+  SplitCells(text, k.cells);
+  const std::size_t stop = CellAt(k.cells, pos);
+  for (std::size_t i = NextTokenAt(text, pos); i < text.size();
+       i = NextTokenAt(text, i)) {
+    const std::string token = TokenAt(text, i);
+    bool sum = false, whole = false;
+    if (!IsInteger(token) && !IsDecimal(token, whole) &&
+        !(IsNumbers(token, sum) && sum)) {
+      continue;
+    }
+    const std::size_t cell = CellAt(k.cells, i);
+    if (cell == stop && stop >= k.roles.text_after_points) continue;
+    if (cell < kColumns && cell >= k.roles.text_after_points &&
+        k.roles.text[cell]) {
+      continue;
+    }
+    return true;
+  }
+  return false;
+}
+
 Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
               const std::string& code, Checks& k) {
   const std::string& text = s.Szoveg;
-  const bool follows = NumberFollows(text, s.Maradek);
+  const bool follows = PointFollows(text, s.Maradek, k);
   // The word starts inside a token whose start was read as a point, as
   // the 9 of 9.B or the 1 of "1. feladat": that point is no point either.
   const bool after_point =
@@ -288,9 +317,15 @@ void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A % after the last point: the line is warned of as a percentage.
   const std::string& text = s.Szoveg;
   // Points cut short by an error value, which is warned of, tell nothing
-  // of the columns after them: its line would hide a grade column.
+  // of the columns after them: its line would hide a grade column. One in
+  // a column of notes after the points cuts nothing short.
   if (s.Maradek < text.size() && IsErrorValue(TokenAt(text, s.Maradek))) {
-    return;
+    bool in_points = PointFollows(text, s.Maradek, k);
+    if (!in_points && text.find('\t') != std::string::npos) {
+      SplitCells(text, k.cells);
+      in_points = CellAt(k.cells, s.Maradek) < k.roles.text_after_points;
+    }
+    if (in_points) return;
   }
   // Text columns before the points stop them: the columns after them
   // (a total, a grade) are told by the points that zhjegy would read once

@@ -385,6 +385,18 @@ const TrapCase kTrapCases[] = {
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kSummaryRow, "1"}}},
+    // A column of text after the points with a number in its cell (a
+    // section, a class) changes no grade, as any note there.
+    {"SectionWithANumberAfterThePoints",
+     "ABC121\t5\t7\tProgramming 1 - Group A\r\n"
+     "ABC122\t6\t8\tProgramming 1 - Group B\r\n"
+     "ABC123\t9\t9\tProgramming 1 - Group A\r\n",
+     {}},
+    // ... but a word in a column of points, with points after it, is one.
+    {"WordAmongThePointsBeforeASection",
+     "ABC121\t5\t7\tProgramming 1\r\nABC122\tx\t8\tProgramming 1\r\n"
+     "ABC123\t9\t9\tProgramming 2\r\n",
+     {{Trap::kWord, "2"}}},
     // Names in quotes before the codes (Canvas's "Last, First"), and names
     // before the codes of points with decimals (Moodle's quiz results):
     // the code column is not the first, and two students of one surname
