@@ -157,6 +157,20 @@ bool IsNumberLike(const std::string& cell) {
   return true;
 }
 
+// `cell` without the quotes that a spreadsheet puts around it ("Kiss,
+// Anna"), its doubled quotes inside made one.
+std::string Unquoted(const std::string& cell) {
+  if (cell.size() < 2 || cell.front() != '"' || cell.back() != '"') {
+    return cell;
+  }
+  std::string out;
+  for (std::size_t i = 1; i + 1 < cell.size(); ++i) {
+    out += cell[i];
+    if (cell[i] == '"' && cell[i + 1] == '"' && i + 2 < cell.size()) ++i;
+  }
+  return out;
+}
+
 // Letters of ASCII in lower case: a header typed again may differ in case.
 std::string LowerAscii(std::string s) {
   for (char& c : s) {
@@ -295,9 +309,11 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   const bool tabs = rows[header].s.Szoveg.find('\t') != std::string::npos;
   if (tabs || names.size() == usual_cells) {
     roles.header = names;
-    // A byte-order mark before the first line is no part of its name.
+    // A byte-order mark before the first line is no part of its name, and
+    // the quotes that a spreadsheet puts around a cell are none of it.
     std::string& first = roles.header[0];
     if (first.compare(0, kBom.size(), kBom) == 0) first.erase(0, kBom.size());
+    for (std::string& name : roles.header) name = Unquoted(name);
     if (roles.header.size() > kColumns) roles.header.resize(kColumns);
   }
   std::vector<std::string> folded;
@@ -338,10 +354,12 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
         r.s.Maradek < text.size() ? CellAt(cells, r.s.Maradek) : cells.size();
     for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
       std::string cell = CellText(text, cells[i]);
-      // A byte-order mark before the first line is no part of its cell.
+      // A byte-order mark before the first line is no part of its cell,
+      // nor are the quotes around it.
       if (i == 0 && cell.compare(0, kBom.size(), kBom) == 0) {
         cell.erase(0, kBom.size());
       }
+      cell = Unquoted(cell);
       if (cell.empty()) continue;
       ColumnTally& t = tally[i];
       ++t.present;

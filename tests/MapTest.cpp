@@ -410,4 +410,19 @@ TEST(MapTest, TellsAColumnByMostOfItsRows) {
   }
 }
 
+// The quotes that a spreadsheet puts around a cell are no part of its name
+// or its word, and its doubled quotes inside are one.
+TEST(MapTest, ShowsCellsWithoutTheirQuotes) {
+  EXPECT_EQ(
+      MapOf("Neptun\t\"ZH \"\"A\"\"\"\t\"Megjegyz\xc3\xa9s, ha van\"\r\n" +
+            Rows(3, "5\t\"j\xc3\xb3, de\"")),
+      "How zhjegy reads the columns (names from line 1):\n"
+      "  1      Neptun                      \"ABC100\"         the code\n"
+      "  2      ZH \"A\"                      5                counted "
+      "as points\n"
+      "  3      Megjegyz\xc3\xa9s, ha van          \"j\xc3\xb3, de\"         "
+      "stops the points\n"
+      "Lines of no student: 1 (header)\n");
+}
+
 }  // namespace
