@@ -555,11 +555,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     const std::size_t stop_cell =
         r.s.Maradek < text.size() ? CellAt(cells, r.s.Maradek) : cells.size();
     for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
-      std::string cell = CellText(text, cells[i]);
       // A cell in quotes ("Farkas, István") holds what stands inside them.
-      if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
-        cell = cell.substr(1, cell.size() - 2);
-      }
+      const std::string cell = Unquoted(CellText(text, cells[i]));
       if (cell.empty()) continue;
       ++tally[i].present;
       if (i == code_cell) {

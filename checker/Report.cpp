@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Findings.h"
 #include "Utf8.h"
 
 namespace ellenor {
@@ -489,13 +490,7 @@ std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode,
     std::vector<std::string> items;
     for (const MapRows& r : map.rows) {
       std::vector<LineRange> ranges;
-      for (const uint64_t line : r.lines) {
-        if (!ranges.empty() && ranges.back().last + 1 == line) {
-          ranges.back().last = line;
-        } else {
-          ranges.push_back({line, line});
-        }
-      }
+      for (const uint64_t line : r.lines) AddLine(ranges, line);
       items.push_back(LineList(ranges) + " (" +
                       t.map_row_kinds[static_cast<std::size_t>(r.kind)] + ")");
     }
