@@ -330,6 +330,9 @@ Result CheckFile(const fs::path& file) {
   for (const std::size_t i : k.roles.named_columns) {
     r.named_columns.push_back(i + 1);
   }
+  for (const std::size_t i : k.roles.share_columns) {
+    r.share_columns.push_back(i + 1);
+  }
   r.findings = c.Take();
   r.map = MapOf(k.roles);
   // The rows that the findings name as no student's: sums or maxima,

@@ -85,11 +85,13 @@ enum class Trap {
                       ///< each: the same number on every row (Teams).
   kNamedNoPoints,     ///< A column whose name says it holds no points: a
                       ///< group, a class, a rank, an identifier.
+  kShareColumn,       ///< Columns of the points as a percentage of their
+                      ///< maximum (Canvas's scores, 81.67).
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kNamedNoPoints) + 1;
+    static_cast<std::size_t>(Trap::kShareColumn) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the
@@ -203,6 +205,9 @@ struct Result {
   /// The columns whose names say they hold no points, by their numbers
   /// from 1: what the mend of kNamedNoPoints deletes.
   std::vector<std::size_t> named_columns;
+  /// The columns of the points as a percentage, by their numbers from 1:
+  /// what the mend of kShareColumn deletes.
+  std::vector<std::size_t> share_columns;
   /// The class as zhjegy will count it: its columns and the rows that hold
   /// no student.
   ColumnMap map;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -245,12 +247,16 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   const std::size_t usual_cells = mode(by_cells);
   if (usual == 0) return;
   // A CSV's rows are one cell each, or cut at the blanks inside their
-  // cells: their cells say nothing of the class's columns.
+  // cells: their cells say nothing of the class's columns. A row cut at
+  // tabs is none, whatever its first cell holds ("Kiss, Anna").
   std::size_t csv = 0, graded = 0;
   for (const Row& r : rows) {
     if (r.unread) continue;
     ++graded;
-    if (r.h.Neptun.find_first_of(",;") != std::string::npos) ++csv;
+    if (r.h.Neptun.find_first_of(",;") != std::string::npos &&
+        r.s.Szoveg.find('\t') == std::string::npos) {
+      ++csv;
+    }
   }
   if (csv * 2 >= graded) return;
   // A student's row holds half as many numbers as most rows at least, and
@@ -466,6 +472,138 @@ std::vector<std::size_t> OutsizedColumns(const std::vector<ColumnSizes>& sizes,
         !c.large_vary && c.large >= 3 && others_vary && c.least_large > points;
     if (far || alike) out.push_back(i);
   }
+  return out;
+}
+
+namespace {
+
+// The value of `cell` as a number, whole or with decimals (81.67, 81,67),
+// and the half of its last digit's unit, into `v` and `half`; false when
+// it is no such number, or is below 0.
+bool ShareValue(const std::string& cell, double& v, double& half) {
+  bool whole = false;
+  if (IsInteger(cell)) {
+    half = 0.5;
+  } else if (IsDecimal(cell, whole)) {
+    const std::size_t point = cell.find_first_of(",.");
+    half = 0.5;
+    for (std::size_t i = point + 1; i < cell.size(); ++i) half /= 10;
+  } else {
+    return false;
+  }
+  if (IsSign(cell[0]) || cell.size() > 12) return false;
+  std::string dotted = cell;
+  for (char& c : dotted) {
+    if (c == ',') c = '.';
+  }
+  v = std::strtod(dotted.c_str(), nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
+                                      const Roles& roles) {
+  std::vector<std::size_t> out;
+  const auto in = [](const std::vector<std::size_t>& v, std::size_t i) {
+    return std::find(v.begin(), v.end(), i) != v.end();
+  };
+  // The columns whose numbers are no task's, which no share counts.
+  const auto left_out = [&](std::size_t j) {
+    return j == roles.code_column || in(roles.outsized_columns, j) ||
+           in(roles.possible_columns, j) || in(roles.named_columns, j) ||
+           in(out, j);
+  };
+  // Each row of data, cut into cells once.
+  std::vector<std::vector<std::string>> table;
+  std::vector<Cell> cells;
+  for (const Row& r : rows) {
+    const std::string& text = r.s.Szoveg;
+    if (text.find(';') != std::string::npos ||
+        text.find('\0') != std::string::npos ||
+        IsHeaderOfTaskNumbers(r.line, r.h) ||
+        IsSummaryWord(CodeOf(r.line, r.h))) {
+      continue;
+    }
+    SplitCells(text, cells);
+    std::vector<std::string> row;
+    for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
+      row.push_back(Unquoted(CellText(text, cells[i])));
+    }
+    table.push_back(std::move(row));
+  }
+  // The values of the column at hand, with the sum of the whole numbers
+  // before it, on each row that has both.
+  struct Share {
+    double v = 0;
+    double half = 0;
+    int64_t sum = 0;
+  };
+  std::vector<Share> shares;
+  std::vector<bool> decimals(kColumns, false);
+  for (std::size_t c = 1; c < kColumns; ++c) {
+    if (left_out(c)) continue;
+    shares.clear();
+    uint64_t present = 0;
+    for (const std::vector<std::string>& row : table) {
+      if (c >= row.size() || row[c].empty()) continue;
+      ++present;
+      Share x;
+      if (!ShareValue(row[c], x.v, x.half)) continue;
+      if (x.half < 0.5) decimals[c] = true;
+      for (std::size_t j = 0; j < c; ++j) {
+        if (!left_out(j) && IsInteger(row[j]) && FitsInAPoint(row[j])) {
+          x.sum += std::stoll(row[j]);
+        }
+      }
+      if (x.sum > 0 && x.v > 0) shares.push_back(x);
+    }
+    // The maximum that most rows' shares give: 100 times the sum over
+    // the share, to a whole point.
+    std::vector<int64_t> maxima;
+    for (const Share& x : shares) {
+      maxima.push_back(std::llround(100.0 * static_cast<double>(x.sum) / x.v));
+    }
+    std::sort(maxima.begin(), maxima.end());
+    int64_t max = 0;
+    std::size_t best = 0;
+    for (std::size_t i = 0, j = 0; i < maxima.size(); i = j) {
+      while (j < maxima.size() && maxima[j] == maxima[i]) ++j;
+      if (j - i > best) {
+        best = j - i;
+        max = maxima[i];
+      }
+    }
+    // A total is the share of 100 points: a total column, told apart.
+    if (max <= 0 || max == 100) continue;
+    uint64_t hits = 0;
+    int64_t highest = 0;
+    std::vector<int64_t> sums;
+    for (const Share& x : shares) {
+      const double want =
+          100.0 * static_cast<double>(x.sum) / static_cast<double>(max);
+      if (std::fabs(x.v - want) <= x.half + 1e-9 && x.v <= 100.0 + x.half) {
+        ++hits;
+        highest = std::max(highest, x.sum);
+        sums.push_back(x.sum);
+      }
+    }
+    std::sort(sums.begin(), sums.end());
+    const std::size_t distinct = static_cast<std::size_t>(
+        std::unique(sums.begin(), sums.end()) - sums.begin());
+    // Three sums apart at least, on two in three of the column's rows, and
+    // of a maximum that no sum passes.
+    if (hits >= 3 && distinct >= 3 && hits * 3 >= present * 2 &&
+        highest <= max) {
+      out.push_back(c);
+    }
+  }
+  // Whole percentages alone are told by the last column's check; a
+  // column of them counts here beside another of its kind, or where one
+  // has decimals.
+  bool any_decimals = false;
+  for (const std::size_t c : out) any_decimals = any_decimals || decimals[c];
+  if (out.size() < 2 && !any_decimals) out.clear();
   return out;
 }
 
@@ -707,6 +845,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   roles.outsized_columns =
       OutsizedColumns(sizes, data_rows, first_points ? roles.code_column : 0);
   roles.possible_columns = PossibleColumns(sizes, data_rows);
+  roles.share_columns = ShareColumns(rows, roles);
   if (roles.outsized_columns.empty()) {
     roles.percent_max = PercentMax(
         rows.size(), [&rows](std::size_t i) -> const std::vector<int32_t>& {

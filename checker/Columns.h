@@ -89,6 +89,10 @@ struct Roles {
   /// columns at least (a task that every student got full marks on is one
   /// at most).
   std::vector<std::size_t> possible_columns;
+  /// The columns (by cell, from 0, in order) whose numbers are the same
+  /// share of the whole numbers before them on nearly every row, as a
+  /// percentage (Canvas's Current Score, 81.67): see ShareColumns.
+  std::vector<std::size_t> share_columns;
   /// The columns (by cell, from 0) whose numbers zhjegy counts on most
   /// rows, but whose names in the header say they hold no points: a group,
   /// a class, a section, a rank, an identifier, a year (IsNoPointsName).
@@ -171,6 +175,17 @@ std::vector<std::size_t> OutsizedColumns(const std::vector<ColumnSizes>& sizes,
 /// hold the points possible, as Roles::possible_columns has them.
 std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
                                          uint64_t data_rows);
+
+/// The columns of `rows` (by cell, from 0, in order) that hold the sum of
+/// the whole numbers before them (other than the code and the columns of
+/// `roles` that hold no points) as a percentage of one maximum, whole or
+/// to its decimals: on two in three of the column's rows, three rows and
+/// three sums apart at least, none above 100%. A maximum of 100 is a
+/// total's, and is none. Whole percentages count only beside another such
+/// column or one with decimals: one alone is the last column's percentage
+/// (Roles::percent_max).
+std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
+                                      const Roles& roles);
 
 /// True when `name`, a column's name in a header, says that the column
 /// holds no task's points: a group, a class, a section, a rank, a row's

@@ -111,17 +111,22 @@ bool IsScoreOutOf(const std::string& text, std::size_t pos, int32_t point) {
 // comma of a name written "Last, First" (Kovács, Anna): the name goes on
 // after a blank, with a word. Where points follow it, that takes a line
 // with tabs, whose cells hold the name whole; after the last point, any
-// line.
+// line. The quotes that a spreadsheet puts around such a cell ("Kovács,
+// Anna") are none of its words.
 bool IsCommaOfAName(const std::string& text, std::size_t pos,
                     const std::string& word, bool points_follow) {
-  if (word.size() < 2 || word.back() != ',' ||
-      word.find(',') != word.size() - 1 || !IsWordCell(word) ||
+  const std::size_t quote = !word.empty() && word[0] == '"' ? 1 : 0;
+  const std::string last = word.substr(quote);
+  if (last.size() < 2 || last.back() != ',' ||
+      last.find(',') != last.size() - 1 || !IsWordCell(last) ||
       (points_follow && text.find('\t') == std::string::npos)) {
     return false;
   }
   const std::size_t end = pos + word.size();
-  return end + 1 < text.size() && text[end] == ' ' &&
-         IsWordCell(TokenAt(text, end + 1));
+  if (end + 1 >= text.size() || text[end] != ' ') return false;
+  std::string first = TokenAt(text, end + 1);
+  if (quote == 1 && !first.empty() && first.back() == '"') first.pop_back();
+  return IsWordCell(first);
 }
 
 // The trap that the token `word`, which stopped the reading of points,
@@ -130,9 +135,12 @@ bool IsCommaOfAName(const std::string& text, std::size_t pos,
 // True when a number follows the token at `pos` of the line `text` where
 // points may stand: in a line cut at tabs, not in the same cell (a section
 // named "Programming 1 - Group A") nor in a column of text after the
-// points, whose numbers zhjegy would never count once the stop is mended.
+// points, whose numbers zhjegy would never count once the stop is mended,
+// nor in a column of the points as a percentage.
 bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
-  if (text.find('\t') == std::string::npos || k.roles.text_after_points == 0) {
+  const std::vector<std::size_t>& share = k.roles.share_columns;
+  if (text.find('\t') == std::string::npos ||
+      (k.roles.text_after_points == 0 && share.empty())) {
     return NumberFollows(text, pos);
   }
   SplitCells(text, k.cells);
@@ -146,6 +154,7 @@ bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
       continue;
     }
     const std::size_t cell = CellAt(k.cells, i);
+    if (std::find(share.begin(), share.end(), cell) != share.end()) continue;
     if (cell == stop && stop >= k.roles.text_after_points) continue;
     if (cell < kColumns && cell >= k.roles.text_after_points &&
         k.roles.text[cell]) {
@@ -186,6 +195,16 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   if (IsPercent(word)) return Trap::kPercent;
   if (IsDate(word, NextToken(text, s.Maradek))) return Trap::kDate;
   if (IsDecimal(word, whole)) {
+    // A percentage with its decimals, in a column of them, stops nothing
+    // that counts where no point follows it.
+    if (!k.roles.share_columns.empty() && !follows) {
+      SplitCells(text, k.cells);
+      const std::size_t cell = CellAt(k.cells, s.Maradek);
+      if (std::find(k.roles.share_columns.begin(), k.roles.share_columns.end(),
+                    cell) != k.roles.share_columns.end()) {
+        return kNoTrap;
+      }
+    }
     if (!whole) return Trap::kFraction;
     // A fraction further on the line calls for the fractions' mend.
     for (std::size_t i = NextTokenAt(text, s.Maradek); i < text.size();
@@ -287,14 +306,17 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   OutsizedPoints(h.Pontok, k.roles.outsized_least, k.outsized);
   k.possible.clear();
   k.named.clear();
+  k.share.clear();
   const std::vector<std::size_t>& possible = k.roles.possible_columns;
   const std::vector<std::size_t>& named = k.roles.named_columns;
+  const std::vector<std::size_t>& share = k.roles.share_columns;
   const std::string& text = s.Szoveg;
   const auto in = [](const std::vector<std::size_t>& v, std::size_t cell) {
     return std::find(v.begin(), v.end(), cell) != v.end();
   };
   // Each point is a token of its own where none is glued to another.
-  if ((!possible.empty() || !named.empty()) && s.Tapadt.empty()) {
+  if ((!possible.empty() || !named.empty() || !share.empty()) &&
+      s.Tapadt.empty()) {
     SplitCells(text, k.cells);
     std::size_t at = NextTokenAt(text, s.Kod);
     for (std::size_t j = 0; j < h.Pontok.size() && at < text.size();
@@ -302,11 +324,13 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
       const std::size_t cell = CellAt(k.cells, at);
       if (in(possible, cell)) k.possible.push_back(j);
       if (in(named, cell)) k.named.push_back(j);
+      if (in(share, cell)) k.share.push_back(j);
     }
   }
   k.skip = k.outsized;
   k.skip.insert(k.skip.end(), k.possible.begin(), k.possible.end());
   k.skip.insert(k.skip.end(), k.named.begin(), k.named.end());
+  k.skip.insert(k.skip.end(), k.share.begin(), k.share.end());
   std::sort(k.skip.begin(), k.skip.end());
   k.skip.erase(std::unique(k.skip.begin(), k.skip.end()), k.skip.end());
 }
@@ -567,7 +591,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       // a note such as "10 perc késés".
       SplitCells(text, k.cells);
       const std::size_t at = CellAt(k.cells, s.Maradek);
-      if (at > 0 && at < k.cells.size() && k.cells[at].begin < s.Maradek) {
+      const std::vector<std::size_t>& share = k.roles.share_columns;
+      // A percentage's decimals stop it there: its whole part is told by
+      // the column's own warning.
+      if (at > 0 && at < k.cells.size() && k.cells[at].begin < s.Maradek &&
+          std::find(share.begin(), share.end(), at) == share.end()) {
         c.Add(Trap::kNumberInNote, line, h, CellText(text, k.cells[at]));
       }
     }
@@ -589,45 +617,38 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   if (!split_code && !header && !summary_word) {
     AddToColumns(line, h, s, k);
   }
-  // A number that is no task's point (an identifier, a time, a year),
-  // where it changes the line's grade: from that of the other points, less
-  // the percentage last that the class has (which the number hid).
-  if (!k.outsized.empty() && !header && !summary_word) {
+  // The numbers that are no task's points (an identifier, a time, a year,
+  // the points possible, a column whose name says so, a percentage), where
+  // they change the line's grade: each kind is named on every line whose
+  // grade all of them together change, from that of the task's points
+  // alone, less the percentage last that the class has (which a large
+  // number hid).
+  if (!k.skip.empty() && !header && !summary_word) {
     const std::size_t n = h.Pontok.size();
     const int64_t all = Sum(h.Pontok, n);
-    int64_t outsized = 0;
-    std::string numbers;
-    for (const std::size_t at : k.outsized) {
-      outsized += h.Pontok[at];
-      numbers += (numbers.empty() ? "" : " ") + std::to_string(h.Pontok[at]);
-    }
-    const int64_t percent = k.roles.percent_max > 0 && k.outsized.back() + 1 < n
+    int64_t left_out = 0;
+    for (const std::size_t at : k.skip) left_out += h.Pontok[at];
+    const int64_t percent = !k.outsized.empty() && k.roles.percent_max > 0 &&
+                                    k.outsized.back() + 1 < n
                                 ? h.Pontok[n - 1]
                                 : 0;
-    if (GradeOfTotal(all) != GradeOfTotal(all - outsized - percent)) {
-      Note(c.At(Trap::kOutsizedColumn), line,
-           [&] { return MakeExample(line, h, numbers, {}, 0); });
+    if (GradeOfTotal(all) != GradeOfTotal(all - left_out - percent)) {
+      const auto note = [&](const std::vector<std::size_t>& points, Trap trap) {
+        if (points.empty()) return;
+        std::string numbers;
+        for (const std::size_t at : points) {
+          numbers +=
+              (numbers.empty() ? "" : " ") + std::to_string(h.Pontok[at]);
+        }
+        Note(c.At(trap), line,
+             [&] { return MakeExample(line, h, numbers, {}, 0); });
+      };
+      note(k.outsized, Trap::kOutsizedColumn);
+      note(k.possible, Trap::kPointsPossible);
+      note(k.named, Trap::kNamedNoPoints);
+      note(k.share, Trap::kShareColumn);
     }
   }
-  // The points possible of the tasks, and the numbers of columns whose
-  // names say they hold no points, where they change the line's grade.
-  const auto note_columns = [&](const std::vector<std::size_t>& points,
-                                Trap trap) {
-    if (points.empty() || header || summary_word) return;
-    int64_t left_out = 0;
-    std::string numbers;
-    for (const std::size_t at : points) {
-      left_out += h.Pontok[at];
-      numbers += (numbers.empty() ? "" : " ") + std::to_string(h.Pontok[at]);
-    }
-    const int64_t all = Sum(h.Pontok, h.Pontok.size());
-    if (GradeOfTotal(all) != GradeOfTotal(all - left_out)) {
-      Note(c.At(trap), line,
-           [&] { return MakeExample(line, h, numbers, {}, 0); });
-    }
-  };
-  note_columns(k.possible, Trap::kPointsPossible);
-  note_columns(k.named, Trap::kNamedNoPoints);
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size() || title) return;

@@ -56,8 +56,11 @@ struct Checks {
   /// Those in the columns whose names say they hold no points
   /// (Roles::named_columns).
   std::vector<std::size_t> named;
-  /// Both together, in order: the points that the totals and the rows of
-  /// sums leave out.
+  /// Those in the columns of the points as a percentage
+  /// (Roles::share_columns).
+  std::vector<std::size_t> share;
+  /// All of these together, in order: the points that the totals and the rows
+  /// of sums leave out.
   std::vector<std::size_t> skip;
   /// The points of that line without those.
   std::vector<int32_t> kept;

@@ -35,6 +35,7 @@ struct MapColumn {
   bool outsized = false;  ///< Its numbers are too large for points: an
                           ///< identifier, a time, a year.
   bool possible = false;  ///< It holds the points possible of a task.
+  bool share = false;     ///< It holds the points as a percentage.
 };
 
 /// Why a row holds no student.

@@ -314,6 +314,7 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
         names_columns                     ? r.name_columns
         : f.trap == Trap::kPointsPossible ? r.possible_columns
         : f.trap == Trap::kNamedNoPoints  ? r.named_columns
+        : f.trap == Trap::kShareColumn    ? r.share_columns
                                           : r.outsized_columns;
     std::string columns;
     for (std::size_t i = 0; i < deleted.size(); ++i) {
@@ -332,10 +333,14 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
         names_columns ? t.name_columns_mend : MendOf(t, f.trap, r.facts.tool),
         {{"place", place}, {"columns", columns}});
     // A list of many columns is broken at blanks.
-    if (f.trap == Trap::kOutsizedColumn || f.trap == Trap::kPointsPossible) {
+    if (f.trap == Trap::kOutsizedColumn || f.trap == Trap::kPointsPossible ||
+        f.trap == Trap::kShareColumn) {
       mend = WrappedAtBlanks(mend, 0);
     }
-    if (names_columns || f.trap == Trap::kNamedNoPoints) mend = Refitted(mend);
+    if (names_columns || f.trap == Trap::kNamedNoPoints ||
+        f.trap == Trap::kShareColumn) {
+      mend = Refitted(mend);
+    }
     while (!mend.empty() && mend.back() == '\n') mend.pop_back();
     out += std::string(tt.cause) + "\n" + mend + "\n";
     // A part that could not be read has no line to show.
@@ -537,11 +542,12 @@ std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode,
             ? Range(c.least, c.most)
             : t.open_quote + Cut(Visible(c.word, decode), kHoldsWidth - 2) +
                   t.close_quote;
-    const char* use =
-        c.use != Use::kCounted ? t.map_uses[static_cast<std::size_t>(c.use)]
-        : c.outsized           ? t.map_outsized
-        : c.possible           ? t.map_possible
-                               : t.map_uses[static_cast<std::size_t>(c.use)];
+    const char* use = c.use != Use::kCounted
+                          ? t.map_uses[static_cast<std::size_t>(c.use)]
+                      : c.outsized ? t.map_outsized
+                      : c.possible ? t.map_possible
+                      : c.share    ? t.map_share
+                                : t.map_uses[static_cast<std::size_t>(c.use)];
     out += "  " + Padded(numbers, kNumbersWidth) +
            (named ? Padded(names, kNamesWidth) : std::string()) +
            Padded(holds, kHoldsWidth) + use + "\n";

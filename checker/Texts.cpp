@@ -405,6 +405,13 @@ const Texts kEnglish = {
          "numbers as points.",
          "If it holds no points, delete {columns} before saving t1.txt.",
          "    Not points: {word}."},
+        {"a column of the points as a percentage",
+         "On nearly every row, the numbers in this column are the points\n"
+         "before it as a percentage of one maximum (45 for 27 of 60, or\n"
+         "81.67): a score that the gradebook worked out, no task's points.\n"
+         "zhjegy counts such a number as a point where it is whole, so its\n"
+         "grades come out too high.",
+         "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -583,6 +590,7 @@ const Texts kEnglish = {
     {"the code", "counted as points", "stops the points", "not read"},
     "counted: too large",
     "counted: points possible",
+    "counted: a percentage",
     "zhjegy counts no points on any line.",
     "  ... and {n} more columns, up to column {last}",
     "Lines of no student:",
@@ -1009,6 +1017,14 @@ const Texts kHungarian = {
          "Ha nem pontokat tartalmaz, a t1.txt mentése előtt törölje\n"
          "{columns}.",
          "    Nem pontok: {word}."},
+        {"a pontokat százalékban tartalmazó oszlop",
+         "Ebben az oszlopban szinte minden sorban az előtte álló pontok\n"
+         "összege áll egy maximum százalékában (27 pont 60-ból 45, vagy\n"
+         "81,67): a naplóprogram által számolt eredmény, nem feladat pontja.\n"
+         "Ahol egész szám, a zhjegy pontként számolja, így a jegyei túl\n"
+         "magasak lesznek.",
+         "A t1.txt mentése előtt törölje {columns}.",
+         "    Nem pontok: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -1207,6 +1223,7 @@ const Texts kHungarian = {
      "nem olvassa be"},
     "beszámítja, túl nagy",
     "beszámítja: elérhető pont",
+    "beszámítja: százalék",
     "A zhjegy egyik sorban sem számol pontot.",
     "  ... és még {n} oszlop, {az} {last}. oszlopig",
     "Nem diákot tartalmazó sorok:",

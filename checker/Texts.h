@@ -170,6 +170,8 @@ struct Texts {
   const char* map_outsized;  ///< In place of map_uses' second: no points.
   /// In place of map_uses' second: the points possible of a task.
   const char* map_possible;
+  /// In place of map_uses' second: the points as a percentage.
+  const char* map_share;
   const char* map_none;  ///< No row holds points that zhjegy counts.
   const char* map_more;  ///< {n} {last}: columns not shown.
   const char* map_rows;  ///< Before the lines that hold no student.

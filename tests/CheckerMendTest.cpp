@@ -655,6 +655,24 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kWord, "1"}, {Trap::kNamedNoPoints, "3"}},
        {DeleteLines({1}), DeleteColumn(1)},
        {}},
+      // Canvas's scores after the points: the total as a percentage of
+      // 60, whole or to two decimals, four times; the student's name,
+      // "Last, First" in quotes, last. A whole score is counted, and of
+      // 53.33 the 53.
+      {"ScoresAsPercentagesAfterThePoints",
+       Exported([&](const Student& s, std::size_t, int total) {
+         const int hundredths = (total * 10000 + 30) / 60;
+         std::string score = std::to_string(hundredths / 100);
+         if (hundredths % 100 != 0) {
+           score += "." + std::to_string(hundredths % 100 / 10) +
+                    std::to_string(hundredths % 10);
+         }
+         return s.code + tab + Points(s) + tab + score + tab + score + tab +
+                score + tab + score + tab + "\"Kiss, " + s.code[0] + "\"";
+       }),
+       {{Trap::kShareColumn, "1, 2, 4-6"}},
+       {DeleteColumn(7), DeleteColumn(6), DeleteColumn(5), DeleteColumn(4)},
+       {}},
       // Teams: the points possible after each task's points. Line 3, of
       // full marks, gets a 5 either way.
       {"PointsPossibleAfterEachTask",

@@ -293,6 +293,10 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
        "d;ZH1 feladat;ZH2 feladat\nABC;5 5;7\nDEF;4 4;3\n"
        "GHI;1 1;2\n",
        0},
+      {"rows cut at tabs are none, whatever commas their first cells hold",
+       "Student\tID\tZH1\tZH2\n\"Kiss, Anna\"\t4801\t5\t6\n"
+       "\"Nagy, Bea\"\t4802\t7\t8\n\"Kov\xc3\xa1\x63s, Ede\"\t4803\t1\t2\n",
+       1},
       {"of a title and a header, the one with the students' cells",
        "Matematika ZH 2026\nK\xc3\xb3"
        "d F1 F2\nABC123 5 6\nDEF456 7 8\n",
