@@ -578,6 +578,7 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
     if (max <= 0 || max == 100) continue;
     uint64_t hits = 0;
     int64_t highest = 0;
+    double highest_share = 0;
     std::vector<int64_t> sums;
     for (const Share& x : shares) {
       const double want =
@@ -585,16 +586,18 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
       if (std::fabs(x.v - want) <= x.half + 1e-9 && x.v <= 100.0 + x.half) {
         ++hits;
         highest = std::max(highest, x.sum);
+        highest_share = std::max(highest_share, x.v);
         sums.push_back(x.sum);
       }
     }
     std::sort(sums.begin(), sums.end());
     const std::size_t distinct = static_cast<std::size_t>(
         std::unique(sums.begin(), sums.end()) - sums.begin());
-    // Three sums apart at least, on two in three of the column's rows, and
-    // of a maximum that no sum passes.
+    // Three sums apart at least, on two in three of the column's rows, of
+    // a maximum that no sum passes, and a share of half at least: small
+    // points match a share within a point by chance.
     if (hits >= 3 && distinct >= 3 && hits * 3 >= present * 2 &&
-        highest <= max) {
+        highest <= max && highest_share >= 50) {
       out.push_back(c);
     }
   }

@@ -180,10 +180,10 @@ std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
 /// the whole numbers before them (other than the code and the columns of
 /// `roles` that hold no points) as a percentage of one maximum, whole or
 /// to its decimals: on two in three of the column's rows, three rows and
-/// three sums apart at least, none above 100%. A maximum of 100 is a
-/// total's, and is none. Whole percentages count only beside another such
-/// column or one with decimals: one alone is the last column's percentage
-/// (Roles::percent_max).
+/// three sums apart at least, none above 100% and one of 50% at least. A
+/// maximum of 100 is a total's, and is none. Whole percentages count only
+/// beside another such column or one with decimals: one alone is the last
+/// column's percentage (Roles::percent_max).
 std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
                                       const Roles& roles);
 

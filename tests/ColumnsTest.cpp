@@ -121,3 +121,38 @@ TEST(ColumnsTest, NamesOfColumnsOfNoPoints) {
     EXPECT_EQ(ellenor::IsNoPointsName(name), no_points) << name;
   }
 }
+
+// A column of the points before it as a percentage of one maximum is
+// found on its bounds: three rows, three sums apart, a share of half at
+// least, decimals or a second such column; a total is none.
+TEST(ColumnsTest, FindsColumnsOfThePointsAsAPercentage) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+    std::vector<std::size_t> columns;
+  } cases[] = {
+      {"of 60, to two decimals, half at most",
+       "A1\t9\t8\t28.33\nB2\t19\t10\t48.33\nC3\t10\t20\t50\n",
+       {3}},
+      {"a share below half on every row is none",
+       "A1\t9\t8\t14.17\nB2\t10\t12\t18.33\nC3\t30\t29\t49.17\n",
+       {}},
+      {"two sums alike are too few",
+       "A1\t9\t8\t28.33\nB2\t8\t9\t28.33\nC3\t30\t20\t83.33\n",
+       {}},
+      {"one whole column alone is the last column's percentage",
+       "A1\t9\t9\t30\nB2\t20\t10\t50\nC3\t30\t24\t90\n",
+       {}},
+      {"two whole columns alike are both",
+       "A1\t9\t9\t30\t30\nB2\t20\t10\t50\t50\nC3\t30\t24\t90\t90\n",
+       {3, 4}},
+      {"a total is the share of 100, and none",
+       "A1\t9\t8\t17.0\nB2\t19\t12\t31.0\nC3\t30\t20\t50.0\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::vector<Row> rows = RowsOf(dir, c.bytes);
+    EXPECT_EQ(LearnRoles(rows).share_columns, c.columns) << c.name;
+  }
+}
