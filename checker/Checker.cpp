@@ -4,14 +4,17 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "CodeFirst.h"
 #include "Columns.h"
 #include "Felsorolo.h"
 #include "Findings.h"
@@ -181,7 +184,40 @@ Result CheckFile(const fs::path& file) {
     head.insert(head.end(), std::make_move_iterator(after.begin()),
                 std::make_move_iterator(after.end()));
     k.roles = LearnRoles(head);
-    k.columns = ColumnCounter(k.roles.percent_max);
+    // Codes in a later column hide the columns after them: the roles of
+    // the rows with the code moved to the front tell those, and of the
+    // columns of text that then stand before the points, moved after them
+    // too, the columns after those.
+    if (k.roles.code_column != 0) {
+      k.reader = std::make_unique<LineReader>();
+      std::vector<std::size_t> order = CodeFirstOrder(k.roles);
+      Roles moved = LearnRoles(ReorderedRows(head, order, *k.reader));
+      if (moved.code_column == 0 && !moved.text_before_points.empty()) {
+        std::vector<std::size_t> names;
+        for (const std::size_t i : moved.text_before_points) {
+          names.push_back(order[i]);
+        }
+        order.erase(std::remove_if(order.begin(), order.end(),
+                                   [&names](std::size_t i) {
+                                     return std::find(names.begin(),
+                                                      names.end(),
+                                                      i) != names.end();
+                                   }),
+                    order.end());
+        order.insert(order.end(), names.begin(), names.end());
+        k.code_first_names = std::move(names);
+        moved = LearnRoles(ReorderedRows(head, order, *k.reader));
+      }
+      if (moved.code_column == 0) {
+        k.code_first = std::make_unique<Roles>(std::move(moved));
+        k.code_first_order = std::move(order);
+      } else {
+        k.code_first_names.clear();
+      }
+    }
+    k.columns =
+        ColumnCounter(k.code_first != nullptr ? k.code_first->percent_max
+                                              : k.roles.percent_max);
     for (const Row& row : head) {
       if (row.unread) {
         CountUnreadLine(row.line, row.h, row.s, k);
@@ -318,21 +354,31 @@ Result CheckFile(const fs::path& file) {
   if (statistics.count > 0) {
     Merge(c.At(Trap::kStatisticsRow), std::move(statistics));
   }
-  for (const std::size_t i : k.roles.outsized_columns) {
-    r.outsized_columns.push_back(i + 1);
+  // The columns that the mends delete, by their numbers in the file as it
+  // is: those found with the code moved to the front, where it was moved.
+  const Roles& columns = k.code_first != nullptr ? *k.code_first : k.roles;
+  const auto numbers = [&](const std::vector<std::size_t>& cells) {
+    std::vector<std::size_t> out;
+    for (const std::size_t i : cells) {
+      const std::vector<std::size_t>& order = k.code_first_order;
+      out.push_back(
+          (k.code_first != nullptr && i < order.size() ? order[i] : i) + 1);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  r.outsized_columns = numbers(columns.outsized_columns);
+  r.name_columns = numbers(columns.text_before_points);
+  if (k.code_first != nullptr) {
+    r.name_columns.clear();
+    for (const std::size_t i : k.code_first_names) {
+      r.name_columns.push_back(i + 1);
+    }
+    std::sort(r.name_columns.begin(), r.name_columns.end());
   }
-  for (const std::size_t i : k.roles.text_before_points) {
-    r.name_columns.push_back(i + 1);
-  }
-  for (const std::size_t i : k.roles.possible_columns) {
-    r.possible_columns.push_back(i + 1);
-  }
-  for (const std::size_t i : k.roles.named_columns) {
-    r.named_columns.push_back(i + 1);
-  }
-  for (const std::size_t i : k.roles.share_columns) {
-    r.share_columns.push_back(i + 1);
-  }
+  r.possible_columns = numbers(columns.possible_columns);
+  r.named_columns = numbers(columns.named_columns);
+  r.share_columns = numbers(columns.share_columns);
   r.findings = c.Take();
   r.map = MapOf(k.roles);
   // The rows that the findings name as no student's: sums or maxima,

@@ -640,6 +640,9 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   // The cells of each column, on the rows of data, that are e-mail
   // addresses.
   std::vector<uint64_t> emails(kColumns, 0);
+  // The cells of each column, on the rows of data, written as numbers are,
+  // whole or not (7,5, 31,00, 34 / 50).
+  std::vector<uint64_t> numberish(kColumns, 0);
   std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
   for (const Row& r : rows) {
@@ -733,6 +736,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (IsWordCell(cell)) ++tally[i].words;
       if (IsCodeLike(cell)) ++tally[i].codes;
       if (cell.find('@') != std::string::npos) ++emails[i];
+      if (IsNumberLike(cell) || IsScoreCell(cell)) ++numberish[i];
       if (IsInteger(cell)) ++tally[i].integers;
       // Only tabs tell a cell of one word: blanks also part a name's words.
       if (i > last_number && IsOneWord(cell) &&
@@ -823,12 +827,6 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       roles.text_after_points = i + 1;
     }
   }
-  // The text columns after the code, up to the first column of numbers.
-  for (std::size_t i = 1; i < kColumns && roles.code_column == 0; ++i) {
-    if (tally[i].present == 0) continue;
-    if (most(tally[i].integers, tally[i].present)) break;
-    if (roles.text[i]) roles.text_before_points.push_back(i);
-  }
   for (std::size_t n = 7; n < digits.size(); ++n) {
     if (most(digits[n], code_count)) roles.id_digits = n;
   }
@@ -848,6 +846,23 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   roles.outsized_columns =
       OutsizedColumns(sizes, data_rows, first_points ? roles.code_column : 0);
   roles.possible_columns = PossibleColumns(sizes, data_rows);
+  // The columns of text after the code, up to the first column of points:
+  // of words, or of codes (a user name, a login), beside the columns of
+  // numbers that are no points (an identifier).
+  for (std::size_t i = 1; i < kColumns && roles.code_column == 0; ++i) {
+    if (tally[i].present == 0) continue;
+    if (std::find(roles.outsized_columns.begin(), roles.outsized_columns.end(),
+                  i) != roles.outsized_columns.end()) {
+      continue;
+    }
+    if (most(tally[i].integers, tally[i].present) ||
+        most(numberish[i], tally[i].present)) {
+      break;
+    }
+    if (roles.text[i] || most(tally[i].codes, tally[i].present)) {
+      roles.text_before_points.push_back(i);
+    }
+  }
   roles.share_columns = ShareColumns(rows, roles);
   if (roles.outsized_columns.empty()) {
     roles.percent_max = PercentMax(

@@ -336,8 +336,10 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
 }
 
 // Counts line `line`, read as `h` and `s`, for the columns it shows, with
-// the points of k.outsized (FindOutsized) left out.
-void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
+// the points of k.outsized (FindOutsized) left out. Its examples show the
+// line as `shown` holds it, zhjegy's reading, where `h` is another.
+void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k,
+                  const Hallg* shown = nullptr) {
   // A % after the last point: the line is warned of as a percentage.
   const std::string& text = s.Szoveg;
   // Points cut short by an error value, which is warned of, tell nothing
@@ -371,12 +373,81 @@ void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       }
       std::vector<std::size_t> skip;
       OutsizedPoints(mended.Pontok, k.roles.outsized_least, skip);
-      k.columns.Add(line, mended, false, skip, &h);
+      k.columns.Add(line, mended, false, skip, shown != nullptr ? shown : &h);
       return;
     }
   }
   k.columns.Add(line, h, s.Maradek < text.size() && text[s.Maradek] == '%',
-                k.skip);
+                k.skip, shown);
+}
+
+// Notes line `line`, read as `h`, under the traps of the columns whose
+// numbers are no task's points (FindOutsized found them in it), where they
+// change the line's grade; its examples show it as `shown` holds it.
+void NoteNoPoints(uint64_t line, const Hallg& h, const Hallg& shown,
+                  Checks& k) {
+  Collector& c = k.c;
+  // The numbers that are no task's points (an identifier, a time, a year,
+  // the points possible, a column whose name says so, a percentage), where
+  // they change the line's grade: each kind is named on every line whose
+  // grade all of them together change, from that of the task's points
+  // alone, less the percentage last that the class has (which a large
+  // number hid).
+  if (!k.skip.empty()) {
+    const std::size_t n = h.Pontok.size();
+    const int64_t all = Sum(h.Pontok, n);
+    int64_t left_out = 0;
+    for (const std::size_t at : k.skip) left_out += h.Pontok[at];
+    const int64_t percent = !k.outsized.empty() && k.roles.percent_max > 0 &&
+                                    k.outsized.back() + 1 < n
+                                ? h.Pontok[n - 1]
+                                : 0;
+    if (GradeOfTotal(all) != GradeOfTotal(all - left_out - percent)) {
+      const auto note = [&](const std::vector<std::size_t>& points, Trap trap) {
+        if (points.empty()) return;
+        std::string numbers;
+        for (const std::size_t at : points) {
+          numbers +=
+              (numbers.empty() ? "" : " ") + std::to_string(h.Pontok[at]);
+        }
+        Note(c.At(trap), line,
+             [&] { return MakeExample(line, shown, numbers, {}, 0); });
+      };
+      note(k.outsized, Trap::kOutsizedColumn);
+      note(k.possible, Trap::kPointsPossible);
+      note(k.named, Trap::kNamedNoPoints);
+      note(k.share, Trap::kShareColumn);
+    }
+  }
+}
+
+// Checks the columns of line `line`, `text`, as the line stands once its
+// code is moved to the front (Checks::code_first): the columns that are no
+// task's points, a total and a grade, and the columns of text that stop
+// the points after the code, each named on the line.
+void CheckCodeFirst(uint64_t line, const Hallg& zhjegys,
+                    const std::string& text, Checks& k) {
+  Hallg h;
+  Sor s;
+  if (!k.reader->Read(Reordered(text, k.code_first_order, k.cells), h, s)) {
+    return;
+  }
+  // A cell of text in a column that would stand between the code and the
+  // points stops them there.
+  SplitCells(text, k.cells);
+  for (const std::size_t i : k.code_first_names) {
+    if (i >= k.cells.size()) continue;
+    const std::string cell = CellText(text, k.cells[i]);
+    if (!cell.empty() && !IsInteger(TokenAt(cell, 0))) {
+      k.c.Add(Trap::kNameColumn, line, zhjegys, cell);
+      break;
+    }
+  }
+  std::swap(k.roles, *k.code_first);
+  FindOutsized(h, s, k);
+  AddToColumns(line, h, s, k, &zhjegys);
+  NoteNoPoints(line, h, zhjegys, k);
+  std::swap(k.roles, *k.code_first);
 }
 
 }  // namespace
@@ -613,42 +684,17 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A code split in two gives its second half as a point, and a header's
   // numbers, or a row's under Max or Összesen, are no student's points:
   // such a line tells nothing of the columns.
+  // Codes in a later column: the columns are told by the line as it
+  // stands once the code is moved to the front, which the mend asks.
+  const bool code_first = k.code_first != nullptr && code_at < text.size() &&
+                          !split_code && !header && !summary_word &&
+                          line != k.roles.header_line;
+  if (code_first) CheckCodeFirst(line, h, text, k);
   FindOutsized(h, s, k);
-  if (!split_code && !header && !summary_word) {
+  if (!code_first && !split_code && !header && !summary_word) {
     AddToColumns(line, h, s, k);
   }
-  // The numbers that are no task's points (an identifier, a time, a year,
-  // the points possible, a column whose name says so, a percentage), where
-  // they change the line's grade: each kind is named on every line whose
-  // grade all of them together change, from that of the task's points
-  // alone, less the percentage last that the class has (which a large
-  // number hid).
-  if (!k.skip.empty() && !header && !summary_word) {
-    const std::size_t n = h.Pontok.size();
-    const int64_t all = Sum(h.Pontok, n);
-    int64_t left_out = 0;
-    for (const std::size_t at : k.skip) left_out += h.Pontok[at];
-    const int64_t percent = !k.outsized.empty() && k.roles.percent_max > 0 &&
-                                    k.outsized.back() + 1 < n
-                                ? h.Pontok[n - 1]
-                                : 0;
-    if (GradeOfTotal(all) != GradeOfTotal(all - left_out - percent)) {
-      const auto note = [&](const std::vector<std::size_t>& points, Trap trap) {
-        if (points.empty()) return;
-        std::string numbers;
-        for (const std::size_t at : points) {
-          numbers +=
-              (numbers.empty() ? "" : " ") + std::to_string(h.Pontok[at]);
-        }
-        Note(c.At(trap), line,
-             [&] { return MakeExample(line, h, numbers, {}, 0); });
-      };
-      note(k.outsized, Trap::kOutsizedColumn);
-      note(k.possible, Trap::kPointsPossible);
-      note(k.named, Trap::kNamedNoPoints);
-      note(k.share, Trap::kShareColumn);
-    }
-  }
+  if (!code_first && !header && !summary_word) NoteNoPoints(line, h, h, k);
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size() || title) return;

@@ -7,10 +7,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Checker.h"
+#include "CodeFirst.h"
 #include "Codes.h"
 #include "Columns.h"
 #include "Findings.h"
@@ -64,6 +66,18 @@ struct Checks {
   std::vector<std::size_t> skip;
   /// The points of that line without those.
   std::vector<int32_t> kept;
+  /// For codes in a later column: the roles of the columns once the code
+  /// is moved to the front, as its mend asks, learnt from the first rows
+  /// in that order (code_first_order); null otherwise, and when the rows
+  /// moved so still hold their codes in a later column.
+  std::unique_ptr<Roles> code_first;
+  /// That order, with the columns of text that would then stand between
+  /// the code and the points moved after the points.
+  std::vector<std::size_t> code_first_order;
+  /// Those columns of text, by cell of the file, from 0, in their order.
+  std::vector<std::size_t> code_first_names;
+  /// Reads the lines moved so.
+  std::unique_ptr<LineReader> reader;
   /// A line before this one held a student: a title or a header stands
   /// above them all.
   bool students_seen = false;

@@ -673,6 +673,29 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kShareColumn, "1, 2, 4-6"}},
        {DeleteColumn(7), DeleteColumn(6), DeleteColumn(5), DeleteColumn(4)},
        {}},
+      // Canvas: the student's name first, then the user ID, the code, the
+      // login and the section, the points and their scores. The first
+      // check names what the code column hides: the ID, the login and the
+      // section, which would stop the points, and the scores.
+      {"CanvasWithTheCodeInTheThirdColumn",
+       "Student\tID\tSIS User ID\tSIS Login ID\tSection\tZH1\tZH2\tZH3\t"
+       "Current Score\tFinal Score\r\n" +
+           Exported([&](const Student& s, std::size_t i, int total) {
+             const std::string score = std::to_string((total * 100 + 30) / 60);
+             return std::string("\"Kiss, ") + s.code[0] + "\"" + tab +
+                    std::to_string(48213 + 7 * i) + tab + s.code + tab +
+                    "login" + std::to_string(i) + "x" + tab + "Group A" + tab +
+                    Points(s) + tab + score + tab + score;
+           }),
+       {{Trap::kCodeNotFirst, "2-7"},
+        {Trap::kNameColumn, "2-7"},
+        {Trap::kWord, "1"},
+        {Trap::kOutsizedColumn, "2-7"},
+        {Trap::kNamedNoPoints, "2-7"},
+        {Trap::kShareColumn, "2-7"}},
+       {DeleteLines({1}), DeleteColumn(9), DeleteColumn(8), DeleteColumn(4),
+        DeleteColumn(3), DeleteColumn(1), MoveColumn(0, 9)},
+       {2}},
       // Teams: the points possible after each task's points. Line 3, of
       // full marks, gets a 5 either way.
       {"PointsPossibleAfterEachTask",

@@ -825,9 +825,11 @@ TEST(CheckerTest, DateOfAFormsAnswerBeforeTheCodeIsNoCode) {
       {"GoogleForms",
        google,
        {{Trap::kCodeNotFirst, "1-5"}, {Trap::kWord, "1"}}},
+      // Once the e-mail addresses, the codes, are moved to the front, the
+      // names after them stop the points: the same check names them.
       {"MicrosoftFormsWithEmailsAlone",
        microsoft,
-       {{Trap::kCodeNotFirst, "1-4"}}},
+       {{Trap::kCodeNotFirst, "1-4"}, {Trap::kNameColumn, "1-4"}}},
       {"DatesWithBlanks",
        "2026-05-12 10:31 ABC121 31\n2026-05-12 10:32 ABC122 32\n",
        {{Trap::kCodeNotFirst, "1, 2"}}},
