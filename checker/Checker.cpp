@@ -14,13 +14,13 @@
 #include <system_error>
 #include <utility>
 
-#include "CodeFirst.h"
 #include "Columns.h"
 #include "Felsorolo.h"
 #include "Findings.h"
 #include "Infile.h"
 #include "LineChecks.h"
 #include "Map.h"
+#include "Mended.h"
 #include "Results.h"
 #include "Summaries.h"
 #include "System.h"
@@ -184,40 +184,15 @@ Result CheckFile(const fs::path& file) {
     head.insert(head.end(), std::make_move_iterator(after.begin()),
                 std::make_move_iterator(after.end()));
     k.roles = LearnRoles(head);
-    // Codes in a later column hide the columns after them: the roles of
-    // the rows with the code moved to the front tell those, and of the
-    // columns of text that then stand before the points, moved after them
-    // too, the columns after those.
-    if (k.roles.code_column != 0) {
-      k.reader = std::make_unique<LineReader>();
-      std::vector<std::size_t> order = CodeFirstOrder(k.roles);
-      Roles moved = LearnRoles(ReorderedRows(head, order, *k.reader));
-      if (moved.code_column == 0 && !moved.text_before_points.empty()) {
-        std::vector<std::size_t> names;
-        for (const std::size_t i : moved.text_before_points) {
-          names.push_back(order[i]);
-        }
-        order.erase(std::remove_if(order.begin(), order.end(),
-                                   [&names](std::size_t i) {
-                                     return std::find(names.begin(),
-                                                      names.end(),
-                                                      i) != names.end();
-                                   }),
-                    order.end());
-        order.insert(order.end(), names.begin(), names.end());
-        k.code_first_names = std::move(names);
-        moved = LearnRoles(ReorderedRows(head, order, *k.reader));
-      }
-      if (moved.code_column == 0) {
-        k.code_first = std::make_unique<Roles>(std::move(moved));
-        k.code_first_order = std::move(order);
-      } else {
-        k.code_first_names.clear();
-      }
-    }
-    k.columns =
-        ColumnCounter(k.code_first != nullptr ? k.code_first->percent_max
-                                              : k.roles.percent_max);
+    // Codes in a later column, columns of text before the points and whole
+    // points written with decimals hide the columns after them: the roles
+    // of the rows as the mends of those leave them tell those.
+    k.reader = std::make_unique<LineReader>();
+    k.mended =
+        MendedRoles(head, k.roles, *k.reader, k.mended_order, k.mended_names);
+    if (k.mended == nullptr) k.reader.reset();
+    k.columns = ColumnCounter(k.mended != nullptr ? k.mended->percent_max
+                                                  : k.roles.percent_max);
     for (const Row& row : head) {
       if (row.unread) {
         CountUnreadLine(row.line, row.h, row.s, k);
@@ -356,22 +331,22 @@ Result CheckFile(const fs::path& file) {
   }
   // The columns that the mends delete, by their numbers in the file as it
   // is: those found with the code moved to the front, where it was moved.
-  const Roles& columns = k.code_first != nullptr ? *k.code_first : k.roles;
+  const Roles& columns = k.mended != nullptr ? *k.mended : k.roles;
   const auto numbers = [&](const std::vector<std::size_t>& cells) {
     std::vector<std::size_t> out;
     for (const std::size_t i : cells) {
-      const std::vector<std::size_t>& order = k.code_first_order;
-      out.push_back(
-          (k.code_first != nullptr && i < order.size() ? order[i] : i) + 1);
+      const std::vector<std::size_t>& order = k.mended_order;
+      out.push_back((k.mended != nullptr && i < order.size() ? order[i] : i) +
+                    1);
     }
     std::sort(out.begin(), out.end());
     return out;
   };
   r.outsized_columns = numbers(columns.outsized_columns);
   r.name_columns = numbers(columns.text_before_points);
-  if (k.code_first != nullptr) {
+  if (k.mended != nullptr) {
     r.name_columns.clear();
-    for (const std::size_t i : k.code_first_names) {
+    for (const std::size_t i : k.mended_names) {
       r.name_columns.push_back(i + 1);
     }
     std::sort(r.name_columns.begin(), r.name_columns.end());

@@ -737,6 +737,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (IsCodeLike(cell)) ++tally[i].codes;
       if (cell.find('@') != std::string::npos) ++emails[i];
       if (IsNumberLike(cell) || IsScoreCell(cell)) ++numberish[i];
+      bool whole = false;
+      if (IsDecimal(cell, whole) && whole) roles.whole_decimals = true;
       if (IsInteger(cell)) ++tally[i].integers;
       // Only tabs tell a cell of one word: blanks also part a name's words.
       if (i > last_number && IsOneWord(cell) &&

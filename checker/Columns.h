@@ -144,6 +144,8 @@ struct Roles {
   /// The first column holds dates (the time of a form's answer) on two in
   /// three rows of data, and two rows at least.
   bool dates_first = false;
+  /// A row of data holds a whole number written with decimals (31,00).
+  bool whole_decimals = false;
 };
 
 /// What a column held on the rows of data, as numbers that zhjegy counts.

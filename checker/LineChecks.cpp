@@ -421,21 +421,24 @@ void NoteNoPoints(uint64_t line, const Hallg& h, const Hallg& shown,
   }
 }
 
-// Checks the columns of line `line`, `text`, as the line stands once its
-// code is moved to the front (Checks::code_first): the columns that are no
-// task's points, a total and a grade, and the columns of text that stop
-// the points after the code, each named on the line.
-void CheckCodeFirst(uint64_t line, const Hallg& zhjegys,
-                    const std::string& text, Checks& k) {
+// Checks the columns of line `line`, `text`, read by zhjegy as `zhjegys`,
+// as the line stands once the mends that move columns are made
+// (Checks::mended): the columns that are no task's points, a total and a
+// grade, and the columns of text that stop the points after a code moved
+// to the front, each named on the line.
+void CheckMended(uint64_t line, const Hallg& zhjegys, const std::string& text,
+                 Checks& k) {
   Hallg h;
   Sor s;
-  if (!k.reader->Read(Reordered(text, k.code_first_order, k.cells), h, s)) {
+  if (!k.reader->Read(Reordered(text, k.mended_order, k.cells), h, s)) {
     return;
   }
   // A cell of text in a column that would stand between the code and the
-  // points stops them there.
+  // points, once the code is moved to the front, stops them there. (Before
+  // the points, the line's own reading tells.)
   SplitCells(text, k.cells);
-  for (const std::size_t i : k.code_first_names) {
+  for (const std::size_t i :
+       k.roles.code_column != 0 ? k.mended_names : std::vector<std::size_t>{}) {
     if (i >= k.cells.size()) continue;
     const std::string cell = CellText(text, k.cells[i]);
     if (!cell.empty() && !IsInteger(TokenAt(cell, 0))) {
@@ -443,11 +446,30 @@ void CheckCodeFirst(uint64_t line, const Hallg& zhjegys,
       break;
     }
   }
-  std::swap(k.roles, *k.code_first);
+  std::swap(k.roles, *k.mended);
   FindOutsized(h, s, k);
   AddToColumns(line, h, s, k, &zhjegys);
   NoteNoPoints(line, h, zhjegys, k);
-  std::swap(k.roles, *k.code_first);
+  // With the code moved to the front, what stops the points then (a
+  // number with decimals, a word, an error value) is named on the line
+  // too, as the line's own reading would name it.
+  if (k.roles.code_column == 0 && !k.mended_order.empty() &&
+      k.mended_order[0] != 0) {
+    Hallg moved;
+    Sor how;
+    if (k.reader->Read(Reordered(text, k.mended_order, k.cells, false), moved,
+                       how) &&
+        how.Maradek < how.Szoveg.size() &&
+        !(moved.Pontok.size() == 1 &&
+          IsScoreOutOf(how.Szoveg, how.Maradek, moved.Pontok[0]))) {
+      const std::string word = TokenAt(how.Szoveg, how.Maradek);
+      const Trap trap = StopTrap(word, moved, how, moved.Neptun, k);
+      if (trap != kNoTrap && trap != Trap::kNameColumn) {
+        k.c.Add(trap, line, zhjegys, word, Trimmed(how.Szoveg, how.Maradek));
+      }
+    }
+  }
+  std::swap(k.roles, *k.mended);
 }
 
 }  // namespace
@@ -686,15 +708,16 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // such a line tells nothing of the columns.
   // Codes in a later column: the columns are told by the line as it
   // stands once the code is moved to the front, which the mend asks.
-  const bool code_first = k.code_first != nullptr && code_at < text.size() &&
-                          !split_code && !header && !summary_word &&
-                          line != k.roles.header_line;
-  if (code_first) CheckCodeFirst(line, h, text, k);
+  const bool mended = k.mended != nullptr &&
+                      (k.roles.code_column == 0 || code_at < text.size()) &&
+                      !split_code && !header && !summary_word &&
+                      line != k.roles.header_line;
+  if (mended) CheckMended(line, h, text, k);
   FindOutsized(h, s, k);
-  if (!code_first && !split_code && !header && !summary_word) {
+  if (!mended && !split_code && !header && !summary_word) {
     AddToColumns(line, h, s, k);
   }
-  if (!code_first && !header && !summary_word) NoteNoPoints(line, h, h, k);
+  if (!mended && !header && !summary_word) NoteNoPoints(line, h, h, k);
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size() || title) return;

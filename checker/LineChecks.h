@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Checker.h"
-#include "CodeFirst.h"
 #include "Codes.h"
 #include "Columns.h"
 #include "Findings.h"
 #include "Infile.h"
+#include "Mended.h"
 #include "Summaries.h"
 #include "Table.h"
 
@@ -66,16 +66,16 @@ struct Checks {
   std::vector<std::size_t> skip;
   /// The points of that line without those.
   std::vector<int32_t> kept;
-  /// For codes in a later column: the roles of the columns once the code
-  /// is moved to the front, as its mend asks, learnt from the first rows
-  /// in that order (code_first_order); null otherwise, and when the rows
-  /// moved so still hold their codes in a later column.
-  std::unique_ptr<Roles> code_first;
-  /// That order, with the columns of text that would then stand between
-  /// the code and the points moved after the points.
-  std::vector<std::size_t> code_first_order;
-  /// Those columns of text, by cell of the file, from 0, in their order.
-  std::vector<std::size_t> code_first_names;
+  /// The roles of the columns as the mends that move columns leave them
+  /// (MendedRoles), learnt from the first rows in that order
+  /// (mended_order); null when no such mend is called for.
+  std::unique_ptr<Roles> mended;
+  /// That order: the code first, the columns of text that would then
+  /// stand between it and the points after the points.
+  std::vector<std::size_t> mended_order;
+  /// Those columns of text, by cell of the file, from 0, in their order,
+  /// for codes in a later column.
+  std::vector<std::size_t> mended_names;
   /// Reads the lines moved so.
   std::unique_ptr<LineReader> reader;
   /// A line before this one held a student: a title or a header stands

@@ -405,11 +405,13 @@ const TrapCase kTrapCases[] = {
      "\"Kiss, Anna\"\tABC121\t5\t7\r\n\"Kiss, B\xc3\xa9la\"\tABC122\t6\t8\r\n"
      "\"Nagy, Cecil\"\tABC123\t9\t9\r\n",
      {{Trap::kCodeNotFirst, "1-3"}}},
+    // The decimals, which stop the points once the code is moved to the
+    // front, are named by the same check.
     {"NamesBeforeTheCodesOfPointsWithDecimals",
      "Kiss\tAnna\tABC121\t31,00\t6,00\r\nKiss\tB\xc3\xa9la\tABC122\t20,00\t5,"
      "00\r\n"
      "Nagy\tCecil\tABC123\t10,00\t4,00\r\n",
-     {{Trap::kCodeNotFirst, "1-3"}}},
+     {{Trap::kCodeNotFirst, "1-3"}, {Trap::kDecimal, "1-3"}}},
     // Names before the code column, as Moodle exports them: one heading
     // for their lines, whose mend moves the names after the points; the
     // header is a row to delete.

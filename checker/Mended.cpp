@@ -1,6 +1,9 @@
-#include "CodeFirst.h"
+#include "Mended.h"
 
+#include <algorithm>
 #include <ios>
+
+#include "Values.h"
 
 namespace ellenor {
 
@@ -42,12 +45,14 @@ std::vector<std::size_t> CodeFirstOrder(const Roles& roles) {
 
 std::string Reordered(const std::string& text,
                       const std::vector<std::size_t>& order,
-                      std::vector<Cell>& cells) {
+                      std::vector<Cell>& cells, bool whole) {
   SplitCells(text, cells);
   const auto cell = [&](std::size_t i) {
     if (i >= cells.size()) return std::string();
     std::string s = CellText(text, cells[i]);
     if (i == 0 && s.compare(0, kBom.size(), kBom) == 0) s.erase(0, kBom.size());
+    bool zeros = false;
+    if (whole && IsDecimal(s, zeros) && zeros) s.erase(s.find_first_of(",."));
     return s;
   };
   std::string out;
@@ -76,6 +81,41 @@ std::vector<Row> ReorderedRows(const std::vector<Row>& rows,
     out.push_back(std::move(m));
   }
   return out;
+}
+
+std::unique_ptr<Roles> MendedRoles(const std::vector<Row>& rows,
+                                   const Roles& roles, LineReader& reader,
+                                   std::vector<std::size_t>& order,
+                                   std::vector<std::size_t>& names) {
+  order.clear();
+  names.clear();
+  if (roles.code_column != 0) {
+    order = CodeFirstOrder(roles);
+  } else if (!roles.text_before_points.empty() || roles.whole_decimals) {
+    for (std::size_t i = 0; i < kColumns; ++i) order.push_back(i);
+  } else {
+    return nullptr;
+  }
+  Roles moved = LearnRoles(ReorderedRows(rows, order, reader));
+  if (moved.code_column == 0 && !moved.text_before_points.empty()) {
+    for (const std::size_t i : moved.text_before_points) {
+      names.push_back(order[i]);
+    }
+    order.erase(std::remove_if(order.begin(), order.end(),
+                               [&names](std::size_t i) {
+                                 return std::find(names.begin(), names.end(),
+                                                  i) != names.end();
+                               }),
+                order.end());
+    order.insert(order.end(), names.begin(), names.end());
+    moved = LearnRoles(ReorderedRows(rows, order, reader));
+  }
+  if (moved.code_column != 0) {
+    order.clear();
+    names.clear();
+    return nullptr;
+  }
+  return std::make_unique<Roles>(std::move(moved));
 }
 
 }  // namespace ellenor
