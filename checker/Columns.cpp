@@ -931,6 +931,20 @@ void ColumnCounter::Add(uint64_t line, const Hallg& h, bool percent_sign,
       });
     }
   }
+  if (n == 2) {
+    ++two_lines_;
+    if (p[0] == 0 && p[1] == 0) ++two_zeros_;
+    if (p[0] > 0 && p[0] == p[1]) {
+      Vote(copy_, line, [&line, &e, last] {
+        return MakeExample(line, e, std::to_string(last), {}, 0);
+      });
+      if (copy_points_.size() < 3 &&
+          std::find(copy_points_.begin(), copy_points_.end(), p[0]) ==
+              copy_points_.end()) {
+        copy_points_.push_back(p[0]);
+      }
+    }
+  }
   if (n < 3) return;
   ++lines_;
   const int64_t before_two = all - last - p[n - 2];
@@ -1008,6 +1022,12 @@ void ColumnCounter::Report(Collector& c) {
       Give(c, grade_after_total_at_[j], Trap::kGradeColumn);
       total = &total_then_grade_at_[j];
     }
+  }
+  // Most lines hold two points, alike on every one of them, four at least:
+  // one task's points and their total.
+  if (total == nullptr && !grade && two_lines_ > lines_ && copy_.votes >= 4 &&
+      copy_.votes + two_zeros_ == two_lines_ && copy_points_.size() >= 3) {
+    total = &copy_;
   }
   if (total != nullptr) {
     Give(c, *total, Trap::kTotalColumn);

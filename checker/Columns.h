@@ -299,6 +299,14 @@ class ColumnCounter {
   std::array<Tally, kColumns> grade_after_total_at_{};
   // For each total_at_, its lines whose total adds up two points or more.
   std::array<uint64_t, kColumns> summed_at_{};
+  // Lines of two points, those of two zeros, and those whose two points
+  // are alike otherwise: a test of one task, exported with its total. A
+  // few points apart (three are enough) tell it from two tasks that every
+  // student got full marks on.
+  uint64_t two_lines_ = 0;
+  uint64_t two_zeros_ = 0;
+  Tally copy_;
+  std::vector<int32_t> copy_points_;
 };
 
 }  // namespace ellenor

@@ -382,6 +382,15 @@ const TrapCase kTrapCases[] = {
     {"PercentColumnOnALineOfTwoNumbers",
      "A 10 5 75\nB 4 4 40\nC 8 2 50\nD 6 6 60\nE 3 15\n",
      {{Trap::kPercentColumn, "1-5"}}},
+    // A test of one task, exported with its total: the two alike on
+    // every line but those of two zeros, four at least, three apart.
+    {"OneTaskAndItsTotal",
+     "A1 5 5\nB2 17 17\nC3 0 0\nD4 30 30\nE5 17 17\n",
+     {{Trap::kTotalColumn, "1, 2, 4, 5"}}},
+    {"OneTaskAndItsTotalOnThreeLines", "A1 5 5\nB2 17 17\nD4 30 30\n", {}},
+    {"OneTaskAndItsTotalOfTwoPointsApart",
+     "A1 5 5\nB2 17 17\nD4 17 17\nE5 5 5\n",
+     {}},
     {"RowOfMaximumsAboveNumericCodes",
      "Max 30 30\n1 20 20\n2 10 5\n3 5 5\n4 30 30\n12 7 7\n",
      {{Trap::kSummaryRow, "1"}}},
