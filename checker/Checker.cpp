@@ -354,6 +354,7 @@ Result CheckFile(const fs::path& file) {
   r.possible_columns = numbers(columns.possible_columns);
   r.named_columns = numbers(columns.named_columns);
   r.share_columns = numbers(columns.share_columns);
+  r.retake_columns = numbers(columns.retake_columns);
   r.findings = c.Take();
   r.map = MapOf(k.roles);
   // The rows that the findings name as no student's: sums or maxima,

@@ -87,11 +87,13 @@ enum class Trap {
                       ///< group, a class, a rank, an identifier.
   kShareColumn,       ///< Columns of the points as a percentage of their
                       ///< maximum (Canvas's scores, 81.67).
+  kRetakeColumn,      ///< A column whose name says it holds a retake's
+                      ///< points (pótZH), which the teacher decides.
 };
 
 /// How many kinds of trap there are.
 inline constexpr std::size_t kTrapCount =
-    static_cast<std::size_t>(Trap::kShareColumn) + 1;
+    static_cast<std::size_t>(Trap::kRetakeColumn) + 1;
 
 /// The invisible characters that a copy from a web page puts between a
 /// code and a point, or inside a number, where a blank was meant, which the
@@ -208,6 +210,9 @@ struct Result {
   /// The columns of the points as a percentage, by their numbers from 1:
   /// what the mend of kShareColumn deletes.
   std::vector<std::size_t> share_columns;
+  /// The columns of a retake, by their numbers from 1: what the mend of
+  /// kRetakeColumn deletes once the teacher has decided.
+  std::vector<std::size_t> retake_columns;
   /// The class as zhjegy will count it: its columns and the rows that hold
   /// no student.
   ColumnMap map;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -290,8 +291,11 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     // The tasks' numbers are titles too.
     n.titles = n.task_numbers ? n.numbers : 0;
     const std::vector<std::string> texts = CellsOf(rows[k], cells);
+    // So are the tasks' numbers with a point after them (1., 2.).
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      if (!texts[i].empty() && !IsNumberLike(texts[i]) && numbers_column(i)) {
+      if (!texts[i].empty() &&
+          (!IsNumberLike(texts[i]) || IsNumbering(texts[i])) &&
+          numbers_column(i)) {
         ++n.titles;
       }
     }
@@ -395,28 +399,63 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
 
 }  // namespace
 
-bool IsNoPointsName(const std::string& name) {
+// `name` in small letters: those of ASCII, and the Hungarian capitals of
+// UTF-8 and of Windows' code page 1250, which Excel saves its text in.
+std::string SmallLetters(const std::string& name) {
   std::string n = LowerAscii(name);
-  // Hungarian capitals of the stems below, as UTF-8: Á, É.
   for (const auto& [capital, small] :
        {std::pair<const char*, const char*>{"\xc3\x81", "\xc3\xa1"},
-        {"\xc3\x89", "\xc3\xa9"}}) {
+        {"\xc3\x89", "\xc3\xa9"},
+        {"\xc3\x8d", "\xc3\xad"},
+        {"\xc3\x93", "\xc3\xb3"}}) {
     for (std::size_t at = n.find(capital); at != std::string::npos;
          at = n.find(capital, at)) {
       n.replace(at, 2, small);
     }
   }
-  static const char* const kStems[] = {
-      "csoport",        "group",           "oszt\xc3\xa1ly",  "class",
-      "section",        "szekci",          "helyez",          "rank",
-      "sorsz\xc3\xa1m", "azonos\xc3\xadt", "\xc3\xa9vfolyam", "student id",
-      "user id",        "sis user id"};
-  for (const char* stem : kStems) {
-    if (n.compare(0, std::char_traits<char>::length(stem), stem) == 0) {
-      return true;
+  // A lone byte of the code page is no part of a UTF-8 sequence there.
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>(n[i]);
+    const bool lead =
+        i > 0 && (static_cast<unsigned char>(n[i - 1]) & 0xe0) == 0xc0;
+    if (!lead && (b == 0xc1 || b == 0xc9 || b == 0xcd || b == 0xd3)) {
+      n[i] = static_cast<char>(b + 0x20);
     }
   }
+  return n;
+}
+
+// True when `n`, in small letters, starts with (or, when `anywhere`,
+// holds) one of `stems`, each in UTF-8 or in code page 1250.
+bool HasStem(const std::string& n, std::initializer_list<const char*> stems,
+             bool anywhere) {
+  for (const char* stem : stems) {
+    const std::size_t at = n.find(stem);
+    if (anywhere ? at != std::string::npos : at == 0) return true;
+  }
+  return false;
+}
+
+bool IsNoPointsName(const std::string& name) {
+  const std::string n = SmallLetters(name);
+  if (HasStem(
+          n,
+          {"csoport", "group", "oszt\xc3\xa1ly", "oszt\xe1ly", "class",
+           "section", "szekci", "helyez", "rank", "sorsz\xc3\xa1m",
+           "sorsz\xe1m", "azonos\xc3\xadt", "azonos\xedt", "\xc3\xa9vfolyam",
+           "\xe9vfolyam", "student id", "user id", "sis user id"},
+          false)) {
+    return true;
+  }
   return n == "id" || n == "id." || n == "no." || n == "nr.";
+}
+
+bool IsRetakeName(const std::string& name) {
+  return HasStem(SmallLetters(name),
+                 {"p\xc3\xb3t", "p\xf3t", "jav\xc3\xadt\xc3\xb3",
+                  "jav\xedt\xf3", "ism\xc3\xa9tl", "ism\xe9tl", "retake",
+                  "resit", "re-sit", "make-up", "makeup"},
+                 true);
 }
 
 std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
@@ -819,9 +858,12 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   // no points.
   for (std::size_t i = 1; i < roles.header.size() && i < kColumns; ++i) {
     const ColumnTally& t = roles.shown[i];
-    if (t.counted * 2 > t.present && t.numbers * 2 > t.present &&
-        IsNoPointsName(roles.header[i])) {
-      roles.named_columns.push_back(i);
+    if (t.counted * 2 > t.present && t.numbers * 2 > t.present) {
+      if (IsNoPointsName(roles.header[i])) {
+        roles.named_columns.push_back(i);
+      } else if (IsRetakeName(roles.header[i])) {
+        roles.retake_columns.push_back(i);
+      }
     }
   }
   for (std::size_t i = 1; i < kColumns; ++i) {

@@ -97,6 +97,10 @@ struct Roles {
   /// rows, but whose names in the header say they hold no points: a group,
   /// a class, a section, a rank, an identifier, a year (IsNoPointsName).
   std::vector<std::size_t> named_columns;
+  /// The columns (by cell, from 0) whose numbers zhjegy counts on most of
+  /// their rows, whose names say they hold a retake's points (pótZH,
+  /// javító, retake): IsRetakeName.
+  std::vector<std::size_t> retake_columns;
   /// The columns of text between the code and the first column of points
   /// (by cell, from 0, in order): names, e-mail addresses, groups, which
   /// stop the points. Empty when the codes stand in a later column.
@@ -194,6 +198,11 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
 /// number, an identifier, a year (Csoport, Osztály, Helyezés, Sorszám,
 /// Azonosító, ID, Évfolyam, in any letter case).
 bool IsNoPointsName(const std::string& name);
+
+/// True when `name`, a column's name in a header, says that the column
+/// holds the points of a retake: pót, javító, ismétlő, retake, resit,
+/// make-up, anywhere in it, in any letter case.
+bool IsRetakeName(const std::string& name);
 
 /// The points of `points` (indices, in order) that are no task's, by
 /// their size: `least` or more, without their sign (Roles::outsized_least),

@@ -307,6 +307,8 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   k.possible.clear();
   k.named.clear();
   k.share.clear();
+  k.retake.clear();
+  const std::vector<std::size_t>& retake = k.roles.retake_columns;
   const std::vector<std::size_t>& possible = k.roles.possible_columns;
   const std::vector<std::size_t>& named = k.roles.named_columns;
   const std::vector<std::size_t>& share = k.roles.share_columns;
@@ -315,7 +317,8 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
     return std::find(v.begin(), v.end(), cell) != v.end();
   };
   // Each point is a token of its own where none is glued to another.
-  if ((!possible.empty() || !named.empty() || !share.empty()) &&
+  if ((!possible.empty() || !named.empty() || !share.empty() ||
+       !retake.empty()) &&
       s.Tapadt.empty()) {
     SplitCells(text, k.cells);
     std::size_t at = NextTokenAt(text, s.Kod);
@@ -325,12 +328,14 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
       if (in(possible, cell)) k.possible.push_back(j);
       if (in(named, cell)) k.named.push_back(j);
       if (in(share, cell)) k.share.push_back(j);
+      if (in(retake, cell)) k.retake.push_back(j);
     }
   }
   k.skip = k.outsized;
   k.skip.insert(k.skip.end(), k.possible.begin(), k.possible.end());
   k.skip.insert(k.skip.end(), k.named.begin(), k.named.end());
   k.skip.insert(k.skip.end(), k.share.begin(), k.share.end());
+  k.skip.insert(k.skip.end(), k.retake.begin(), k.retake.end());
   std::sort(k.skip.begin(), k.skip.end());
   k.skip.erase(std::unique(k.skip.begin(), k.skip.end()), k.skip.end());
 }
@@ -387,6 +392,16 @@ void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k,
 void NoteNoPoints(uint64_t line, const Hallg& h, const Hallg& shown,
                   Checks& k) {
   Collector& c = k.c;
+  // A retake's points counted beside the test's are the teacher's to
+  // decide, on every line that holds them.
+  if (!k.retake.empty()) {
+    std::string numbers;
+    for (const std::size_t at : k.retake) {
+      numbers += (numbers.empty() ? "" : " ") + std::to_string(h.Pontok[at]);
+    }
+    Note(c.At(Trap::kRetakeColumn), line,
+         [&] { return MakeExample(line, shown, numbers, {}, 0); });
+  }
   // The numbers that are no task's points (an identifier, a time, a year,
   // the points possible, a column whose name says so, a percentage), where
   // they change the line's grade: each kind is named on every line whose

@@ -61,6 +61,8 @@ struct Checks {
   /// Those in the columns of the points as a percentage
   /// (Roles::share_columns).
   std::vector<std::size_t> share;
+  /// Those in the columns of a retake (Roles::retake_columns).
+  std::vector<std::size_t> retake;
   /// All of these together, in order: the points that the totals and the rows
   /// of sums leave out.
   std::vector<std::size_t> skip;

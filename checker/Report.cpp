@@ -315,6 +315,7 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
         : f.trap == Trap::kPointsPossible ? r.possible_columns
         : f.trap == Trap::kNamedNoPoints  ? r.named_columns
         : f.trap == Trap::kShareColumn    ? r.share_columns
+        : f.trap == Trap::kRetakeColumn   ? r.retake_columns
                                           : r.outsized_columns;
     std::string columns;
     for (std::size_t i = 0; i < deleted.size(); ++i) {
@@ -338,7 +339,7 @@ std::string Warnings(const Result& r, const Texts& t, Decoder decode) {
       mend = WrappedAtBlanks(mend, 0);
     }
     if (names_columns || f.trap == Trap::kNamedNoPoints ||
-        f.trap == Trap::kShareColumn) {
+        f.trap == Trap::kShareColumn || f.trap == Trap::kRetakeColumn) {
       mend = Refitted(mend);
     }
     while (!mend.empty() && mend.back() == '\n') mend.pop_back();

@@ -412,6 +412,14 @@ const Texts kEnglish = {
          "zhjegy counts such a number as a point where it is whole, so its\n"
          "grades come out too high.",
          "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
+        {"a column of a retake",
+         "Its name in the header says that it holds the points of a retake\n"
+         "(pótZH, javító, retake): zhjegy adds them to the test's points, and\n"
+         "only you can say which points count for each student.",
+         "Decide in the workbook: where a student wrote the retake, type the\n"
+         "points that count in place of the test's. Then, before saving\n"
+         "t1.txt, delete {columns}.",
+         "    The retake's points: {word}."},
     },
     {
         {Trap::kCrLineEnds,
@@ -1025,6 +1033,15 @@ const Texts kHungarian = {
          "magasak lesznek.",
          "A t1.txt mentése előtt törölje {columns}.",
          "    Nem pontok: {word}."},
+        {"pótdolgozat oszlopa",
+         "A fejlécben álló neve szerint pótdolgozat pontjait tartalmazza\n"
+         "(pótZH, javító, retake): a zhjegy hozzáadja őket a dolgozat\n"
+         "pontjaihoz, és csak Ön tudja eldönteni, melyik pont számít az egyes\n"
+         "diákoknál.",
+         "Döntsön a munkafüzetben: ahol a diák megírta a pótdolgozatot, a\n"
+         "dolgozat pontja helyére írja a beszámítandó pontot. Majd a t1.txt\n"
+         "mentése előtt törölje {columns}.",
+         "    A pótdolgozat pontjai: {word}."},
     },
     {
         {Trap::kCrLineEnds,

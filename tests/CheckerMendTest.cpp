@@ -696,6 +696,20 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {DeleteLines({1}), DeleteColumn(9), DeleteColumn(8), DeleteColumn(4),
         DeleteColumn(3), DeleteColumn(1), MoveColumn(0, 9)},
        {2}},
+      // A retake's total after the test's points, on two lines, each
+      // lower than the test's: the teacher decides that the test counts,
+      // and deletes the column.
+      {"RetakeAfterTheTest",
+       "Neptun\tF1\tF2\tF3\tp\xc3\xb3tZH\r\n" +
+           Exported([&](const Student& s, std::size_t i, int) {
+             return s.code + tab + Points(s) + tab +
+                    (i == 1   ? "12"
+                     : i == 3 ? "20"
+                              : "");
+           }),
+       {{Trap::kWord, "1"}, {Trap::kRetakeColumn, "3, 5"}},
+       {DeleteLines({1}), DeleteColumn(4)},
+       {}},
       // Teams: the points possible after each task's points. Line 3, of
       // full marks, gets a 5 either way.
       {"PointsPossibleAfterEachTask",

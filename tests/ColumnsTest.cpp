@@ -108,17 +108,50 @@ TEST(ColumnsTest, TalliesTellWhatEachColumnHolds) {
 // names of tasks that merely look like them.
 TEST(ColumnsTest, NamesOfColumnsOfNoPoints) {
   const std::pair<const char*, bool> cases[] = {
-      {"Csoport", true},         {"CSOPORT", true},
-      {"Group", true},           {"Oszt\xc3\xa1ly", true},
-      {"OSZT\xc3\x81LY", true},  {"Helyez\xc3\xa9s", true},
-      {"Sorsz\xc3\xa1m", true},  {"Azonos\xc3\xadt\xc3\xb3", true},
-      {"\xc3\x89vfolyam", true}, {"ID", true},
-      {"SIS User ID", true},     {"ZH1", false},
-      {"1. feladat", false},     {"Idegen nyelv", false},
-      {"Rangsor ZH", false},     {"Pont", false},
+      {"Csoport", true},
+      {"CSOPORT", true},
+      {"Group", true},
+      {"Oszt\xc3\xa1ly", true},
+      {"OSZT\xc3\x81LY", true},
+      {"Helyez\xc3\xa9s", true},
+      {"Sorsz\xc3\xa1m", true},
+      {"Azonos\xc3\xadt\xc3\xb3", true},
+      {"\xc3\x89vfolyam", true},
+      {"ID", true},
+      {"SIS User ID", true},
+      {"ZH1", false},
+      {"1. feladat", false},
+      {"Idegen nyelv", false},
+      {"Rangsor ZH", false},
+      {"Pont", false},
+      // Excel's text in code page 1250.
+      {"Oszt\xe1ly", true},
+      {"OSZT\xc1LY", true},
+      {"Azonos\xedt\xf3", true},
   };
   for (const auto& [name, no_points] : cases) {
     EXPECT_EQ(ellenor::IsNoPointsName(name), no_points) << name;
+  }
+}
+
+// The names of a retake's column, anywhere in the name, in UTF-8 and in
+// code page 1250.
+TEST(ColumnsTest, NamesOfColumnsOfARetake) {
+  const std::pair<const char*, bool> cases[] = {
+      {"p\xc3\xb3tZH", true},
+      {"P\xc3\x93TZH", true},
+      {"ZH p\xc3\xb3tl\xc3\xa1s", true},
+      {"p\xf3tZH", true},
+      {"Jav\xc3\xadt\xc3\xb3", true},
+      {"Ism\xc3\xa9tl\xc5\x91 ZH", true},
+      {"Retake", true},
+      {"Resit exam", true},
+      {"ZH1", false},
+      {"Pontsz\xc3\xa1m", false},
+      {"Beadand\xc3\xb3", false},
+  };
+  for (const auto& [name, retake] : cases) {
+    EXPECT_EQ(ellenor::IsRetakeName(name), retake) << name;
   }
 }
 
