@@ -145,21 +145,6 @@ std::vector<std::string> CellsOf(const Row& r, std::vector<Cell>& cells) {
   return out;
 }
 
-// True when `cell` is written as a number is, whole or not: a sign or a
-// digit first, and no letter (4, -2, 7,5, 60%, 10+5, 2025.10.05), where a
-// header's title holds one (1. feladat).
-bool IsNumberLike(const std::string& cell) {
-  const std::size_t i = !cell.empty() && IsSign(cell[0]) ? 1 : 0;
-  if (i >= cell.size() || !IsDigit(cell[i])) return false;
-  for (const char c : cell) {
-    const unsigned char b = static_cast<unsigned char>(c);
-    if (b >= 0x80 || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // `cell` without the quotes that a spreadsheet puts around it ("Kiss,
 // Anna"), its doubled quotes inside made one.
 std::string Unquoted(const std::string& cell) {

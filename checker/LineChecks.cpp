@@ -232,6 +232,11 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
     return Trap::kLoneSign;
   }
   if (IsOtherMinus(word)) return Trap::kOtherMinus;
+  // A minus that a code page could not hold, saved as a question mark.
+  if (word.size() >= 2 && word[0] == '?' &&
+      SkipDigits(word, 1) == word.size()) {
+    return Trap::kOtherMinus;
+  }
   if (IsInteger(word)) return Trap::kTooLarge;
   // Words after the last point, names or notes, change no grade.
   if (!h.Pontok.empty() && !follows && !after_point) return kNoTrap;
@@ -278,6 +283,26 @@ bool ErrorValueInPoints(const std::string& text, std::size_t from, Checks& k) {
     }
   }
   return false;
+}
+
+// True when the word that stops the points at the byte `from` of the line
+// `text`, cut at tabs, fills a cell of a column of points, alone:
+// "abs", "hiányzott", a minus that the code page lost ("?2"), where the
+// teacher meant a point, which zhjegy does not count.
+bool WordInPoints(const std::string& text, std::size_t from, Checks& k) {
+  if (text.find('\t') == std::string::npos) return false;
+  SplitCells(text, k.cells);
+  const std::size_t i = CellAt(k.cells, from);
+  if (i >= k.cells.size() || i >= kColumns || k.cells[i].begin != from) {
+    return false;
+  }
+  // Three rows at least, and two in three of the column's: a word there
+  // stands where the others have points. A name of two words there is a
+  // row short of a cell (10-5 in one).
+  const ColumnTally& t = k.roles.tallies[i];
+  const std::string cell = CellText(text, k.cells[i]);
+  return t.counted >= 3 && t.counted * 3 >= t.present * 2 &&
+         !IsNumberLike(cell) && cell.find(' ') == std::string::npos;
 }
 
 // True when the line read as `h`, whose code `code` `row` (RowWordIn)
@@ -677,6 +702,8 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     // after a word there.
     if (trap == kNoTrap && !score && ErrorValueInPoints(text, s.Maradek, k)) {
       trap = Trap::kErrorValue;
+    } else if (trap == kNoTrap && !score && WordInPoints(text, s.Maradek, k)) {
+      trap = Trap::kWord;
     }
     // Averages with decimals under Átlag, a deviation under Szórás, any
     // word under Súly: the row is to be deleted, not its numbers retyped.

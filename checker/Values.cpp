@@ -162,6 +162,18 @@ bool IsDecimal(const std::string& s, bool& whole) {
   return true;
 }
 
+bool IsNumberLike(const std::string& cell) {
+  const std::size_t i = !cell.empty() && IsSign(cell[0]) ? 1 : 0;
+  if (i >= cell.size() || !IsDigit(cell[i])) return false;
+  for (const char c : cell) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z')) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool IsPercent(const std::string& s) {
   if (s.empty() || s.back() != '%') return false;
   const std::string number = s.substr(0, s.size() - 1);

@@ -57,6 +57,11 @@ bool IsNumbers(const std::string& s, bool& sum);
 /// 9.5. `whole` tells whether the digits after the comma are all 0.
 bool IsDecimal(const std::string& s, bool& whole);
 
+/// True when `cell` is written as a number is, whole or not: a sign or a
+/// digit first, and no letter (4, -2, 7,5, 60%, 10+5, 2025.10.05), where a
+/// header's title holds one (1. feladat).
+bool IsNumberLike(const std::string& cell);
+
 /// A percentage: 60%, 7,5% or 7.5%, or a % standing apart (60 %).
 bool IsPercent(const std::string& s);
 

@@ -318,6 +318,19 @@ const TrapCase kTrapCases[] = {
     {"FirstStudentsPointsCountUpUnderAnEmailAddress",
      "kiss.anna@iskola.hu 1 2 3\nnagy.bela@iskola.hu 9 9 9\n",
      {}},
+    // A word in the last column of points, where three rows in four hold
+    // points: a point that the teacher decides; on two rows in three, it
+    // is a note.
+    {"WordInTheLastColumnOfPoints",
+     "A1\t5\t6\r\nB2\t7\tabs\r\nC3\t8\t9\r\nD4\t9\t9\r\n",
+     {{Trap::kWord, "2"}}},
+    {"WordInTheLastColumnOfTwoPoints",
+     "A1\t5\t6\r\nB2\t7\tabs\r\nC3\t8\t9\r\n",
+     {}},
+    // A minus that code page 1250 could not hold (−), saved as a ?.
+    {"MinusSavedAsAQuestionMark",
+     "A1\t5\t6\r\nB2\t7\t?2\r\nC3\t8\t-1\r\n",
+     {{Trap::kOtherMinus, "2"}}},
     // A note's number counts where the note shares its cell with it; after
     // blanks alone, it is a point like any other.
     {"NoteThatStartsWithANumber",
