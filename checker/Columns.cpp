@@ -207,7 +207,8 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
       if (number) {
         ++n.numbers;
         n.task_numbers = (n.numbers == 1 || n.task_numbers) && n.words > 0 &&
-                         cell == std::to_string(n.numbers);
+                         (cell == std::to_string(n.numbers) ||
+                          cell == std::to_string(n.numbers) + ".");
       } else {
         ++n.words;
       }

@@ -318,6 +318,12 @@ const TrapCase kTrapCases[] = {
     {"FirstStudentsPointsCountUpUnderAnEmailAddress",
      "kiss.anna@iskola.hu 1 2 3\nnagy.bela@iskola.hu 9 9 9\n",
      {}},
+    // The best points of each task, under Legjobb, in a class whose codes
+    // are names: a row of maxima all the same.
+    {"BestRowOfAClassOfNames",
+     "Kiss_Anna\t5\t9\r\nNagy_Bela\t10\t7\r\nToth_Eva\t3\t4\r\n"
+     "Legjobb\t10\t9\r\n",
+     {{Trap::kSummaryRow, "4"}}},
     // A word in the last column of points, where three rows in four hold
     // points: a point that the teacher decides; on two rows in three, it
     // is a note.

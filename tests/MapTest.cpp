@@ -275,6 +275,8 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
        "K\xc3\xb3"
        "d 1 2\nABC123 5 6\nDEF456 7 8\n",
        1},
+      {"the tasks' numbers with a point after each",
+       "Tanul\xc3\xb3 1. 2. 3.\nKiss_A 5 6 7\nNagy_B 7 8 9\n", 1},
       {"one task's number is a student",
        "K\xc3\xb3"
        "d 1\nABC123 5\nDEF456 7\n",
