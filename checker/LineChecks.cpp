@@ -213,7 +213,11 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
     }
     return Trap::kDecimal;
   }
-  if (word.find(',') != std::string::npos &&
+  // A comma inside a cell in quotes, in a line cut at tabs, is the cell's
+  // own ("Thursday, 31 December 2026").
+  const bool quoted_cell =
+      word[0] == '"' && text.find('\t') != std::string::npos;
+  if (word.find(',') != std::string::npos && !quoted_cell &&
       !IsCommaOfAName(text, s.Maradek, word, follows))
     return Trap::kSeparator;
   if (word == "+" || word == "-") {

@@ -318,6 +318,12 @@ const TrapCase kTrapCases[] = {
     {"FirstStudentsPointsCountUpUnderAnEmailAddress",
      "kiss.anna@iskola.hu 1 2 3\nnagy.bela@iskola.hu 9 9 9\n",
      {}},
+    // Moodle's time of the download after the points, in quotes, its
+    // commas the cell's own; without tabs, the commas part the columns.
+    {"QuotedDateAfterThePoints",
+     "ABC123\t5\t6\t\"Thursday, 31 December 2026, 11:55 PM\"\r\n"
+     "DEF456\t7\t8\t\"Thursday, 31 December 2026, 11:55 PM\"\r\n",
+     {}},
     // The best points of each task, under Legjobb, in a class whose codes
     // are names: a row of maxima all the same.
     {"BestRowOfAClassOfNames",
