@@ -558,72 +558,89 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
     table.push_back(std::move(row));
   }
   // The values of the column at hand, with the sum of the whole numbers
-  // before it, on each row that has both.
+  // before it or after it (Moodle's grade out of 10 stands before the
+  // points), on each row that has both.
   struct Share {
     double v = 0;
     double half = 0;
     int64_t sum = 0;
   };
-  std::vector<Share> shares;
+  // How `shares`, of a column of `present` cells, are the shares of their
+  // sums of one maximum: 0 when they are not, 2 when some of those that
+  // are have decimals, 1 otherwise.
+  const auto holds = [](std::vector<Share>& shares, uint64_t present) {
+    // The maximum is told by the shares whose digits tell it best: 100
+    // times the sum over the share, to within the share's last digit.
+    std::sort(shares.begin(), shares.end(), [](const Share& a, const Share& b) {
+      return a.half / a.v < b.half / b.v;
+    });
+    std::vector<int64_t> sums;
+    for (std::size_t k = 0; k < shares.size() && k < 8; ++k) {
+      const Share& m = shares[k];
+      const double max = 100.0 * static_cast<double>(m.sum) / m.v;
+      const double error = m.half / m.v;
+      // A total is the share of 100 points: a total column, told apart.
+      if (std::fabs(max - 100.0) < 0.5) continue;
+      uint64_t hits = 0;
+      int64_t highest = 0;
+      double highest_share = 0;
+      uint64_t decimals = 0;
+      sums.clear();
+      for (const Share& x : shares) {
+        const double want = 100.0 * static_cast<double>(x.sum) / max;
+        if (std::fabs(x.v - want) <= x.half + error * x.v + 1e-9 &&
+            x.v <= 100.0 + x.half) {
+          ++hits;
+          highest = std::max(highest, x.sum);
+          highest_share = std::max(highest_share, x.v);
+          decimals += x.half < 0.5 ? 1 : 0;
+          sums.push_back(x.sum);
+        }
+      }
+      std::sort(sums.begin(), sums.end());
+      const std::size_t distinct = static_cast<std::size_t>(
+          std::unique(sums.begin(), sums.end()) - sums.begin());
+      // Three sums apart at least, on two in three of the column's rows,
+      // of a maximum that no sum passes, and a share of half at least:
+      // small points match a share within a point by chance. Decimals on
+      // two in three of them, three at least, match it to their last digit
+      // (a grade out of 10, 5,67), and need no such share.
+      const bool decimal = decimals >= 3 && decimals * 3 >= hits * 2;
+      if (hits >= 3 && distinct >= 3 && hits * 3 >= present * 2 &&
+          static_cast<double>(highest) <= max + 0.5 &&
+          (highest_share >= 50 || decimal)) {
+        return decimals > 0 ? 2 : 1;
+      }
+    }
+    return 0;
+  };
+  std::vector<Share> before, after;
   std::vector<bool> decimals(kColumns, false);
   for (std::size_t c = 1; c < kColumns; ++c) {
     if (left_out(c)) continue;
-    shares.clear();
+    before.clear();
+    after.clear();
     uint64_t present = 0;
     for (const std::vector<std::string>& row : table) {
       if (c >= row.size() || row[c].empty()) continue;
       ++present;
       Share x;
-      if (!ShareValue(row[c], x.v, x.half)) continue;
-      if (x.half < 0.5) decimals[c] = true;
-      for (std::size_t j = 0; j < c; ++j) {
-        if (!left_out(j) && IsInteger(row[j]) && FitsInAPoint(row[j])) {
-          x.sum += std::stoll(row[j]);
+      if (!ShareValue(row[c], x.v, x.half) || x.v <= 0) continue;
+      Share y = x;
+      for (std::size_t j = 0; j < row.size(); ++j) {
+        if (j == c || left_out(j) || !IsInteger(row[j]) ||
+            !FitsInAPoint(row[j])) {
+          continue;
         }
+        (j < c ? x : y).sum += std::stoll(row[j]);
       }
-      if (x.sum > 0 && x.v > 0) shares.push_back(x);
+      if (x.sum > 0) before.push_back(x);
+      if (y.sum > 0) after.push_back(y);
     }
-    // The maximum that most rows' shares give: 100 times the sum over
-    // the share, to a whole point.
-    std::vector<int64_t> maxima;
-    for (const Share& x : shares) {
-      maxima.push_back(std::llround(100.0 * static_cast<double>(x.sum) / x.v));
-    }
-    std::sort(maxima.begin(), maxima.end());
-    int64_t max = 0;
-    std::size_t best = 0;
-    for (std::size_t i = 0, j = 0; i < maxima.size(); i = j) {
-      while (j < maxima.size() && maxima[j] == maxima[i]) ++j;
-      if (j - i > best) {
-        best = j - i;
-        max = maxima[i];
-      }
-    }
-    // A total is the share of 100 points: a total column, told apart.
-    if (max <= 0 || max == 100) continue;
-    uint64_t hits = 0;
-    int64_t highest = 0;
-    double highest_share = 0;
-    std::vector<int64_t> sums;
-    for (const Share& x : shares) {
-      const double want =
-          100.0 * static_cast<double>(x.sum) / static_cast<double>(max);
-      if (std::fabs(x.v - want) <= x.half + 1e-9 && x.v <= 100.0 + x.half) {
-        ++hits;
-        highest = std::max(highest, x.sum);
-        highest_share = std::max(highest_share, x.v);
-        sums.push_back(x.sum);
-      }
-    }
-    std::sort(sums.begin(), sums.end());
-    const std::size_t distinct = static_cast<std::size_t>(
-        std::unique(sums.begin(), sums.end()) - sums.begin());
-    // Three sums apart at least, on two in three of the column's rows, of
-    // a maximum that no sum passes, and a share of half at least: small
-    // points match a share within a point by chance.
-    if (hits >= 3 && distinct >= 3 && hits * 3 >= present * 2 &&
-        highest <= max && highest_share >= 50) {
+    const int shares = std::max(holds(before, present), holds(after, present));
+    if (shares > 0) {
       out.push_back(c);
+      decimals[c] = shares == 2;
     }
   }
   // Whole percentages alone are told by the last column's check; a
@@ -876,9 +893,10 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   roles.outsized_columns =
       OutsizedColumns(sizes, data_rows, first_points ? roles.code_column : 0);
   roles.possible_columns = PossibleColumns(sizes, data_rows);
-  // The columns of text after the code, up to the first column of points:
-  // of words, or of codes (a user name, a login), beside the columns of
-  // numbers that are no points (an identifier).
+  // The columns of text after the code, up to the first column of points
+  // (of numbers, whole or not): of words, of codes (a user name, a login),
+  // of dates and times with words (2026. december 10., 21 perc 4 mp),
+  // beside the columns of numbers that are no points (an identifier).
   for (std::size_t i = 1; i < kColumns && roles.code_column == 0; ++i) {
     if (tally[i].present == 0) continue;
     if (std::find(roles.outsized_columns.begin(), roles.outsized_columns.end(),
@@ -889,9 +907,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         most(numberish[i], tally[i].present)) {
       break;
     }
-    if (roles.text[i] || most(tally[i].codes, tally[i].present)) {
-      roles.text_before_points.push_back(i);
-    }
+    roles.text_before_points.push_back(i);
   }
   roles.share_columns = ShareColumns(rows, roles);
   if (roles.outsized_columns.empty()) {

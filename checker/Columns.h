@@ -183,10 +183,12 @@ std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
                                          uint64_t data_rows);
 
 /// The columns of `rows` (by cell, from 0, in order) that hold the sum of
-/// the whole numbers before them (other than the code and the columns of
+/// the whole numbers before them, or of those after them (other than the
+/// code and the columns of
 /// `roles` that hold no points) as a percentage of one maximum, whole or
 /// to its decimals: on two in three of the column's rows, three rows and
-/// three sums apart at least, none above 100% and one of 50% at least. A
+/// three sums apart at least, none above 100%, and one of 50% at least
+/// where the column holds no decimals. A
 /// maximum of 100 is a total's, and is none. Whole percentages count only
 /// beside another such column or one with decimals: one alone is the last
 /// column's percentage (Roles::percent_max).

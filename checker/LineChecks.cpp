@@ -196,13 +196,14 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   if (IsDate(word, NextToken(text, s.Maradek))) return Trap::kDate;
   if (IsDecimal(word, whole)) {
     // A percentage with its decimals, in a column of them, stops nothing
-    // that counts where no point follows it.
-    if (!k.roles.share_columns.empty() && !follows) {
+    // that counts where no point follows it; before points, the column is
+    // to be deleted.
+    if (!k.roles.share_columns.empty()) {
       SplitCells(text, k.cells);
       const std::size_t cell = CellAt(k.cells, s.Maradek);
       if (std::find(k.roles.share_columns.begin(), k.roles.share_columns.end(),
                     cell) != k.roles.share_columns.end()) {
-        return kNoTrap;
+        return follows ? Trap::kShareColumn : kNoTrap;
       }
     }
     if (!whole) return Trap::kFraction;

@@ -405,12 +405,12 @@ const Texts kEnglish = {
          "numbers as points.",
          "If it holds no points, delete {columns} before saving t1.txt.",
          "    Not points: {word}."},
-        {"a column of the points as a percentage",
+        {"a column of scores worked out from the points",
          "On nearly every row, the numbers in this column are the points\n"
-         "before it as a percentage of one maximum (45 for 27 of 60, or\n"
-         "81.67): a score that the gradebook worked out, no task's points.\n"
-         "zhjegy counts such a number as a point where it is whole, so its\n"
-         "grades come out too high.",
+         "before or after it as a share of one maximum: a percentage (45 for\n"
+         "27 of 60, 81.67) or a grade out of 10 (5,67). It is a score that\n"
+         "the gradebook worked out, no task's points: zhjegy counts its whole\n"
+         "part as a point, so its grades come out too high.",
          "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
         {"a column of a retake",
          "Its name in the header says that it holds the points of a retake\n"
@@ -598,7 +598,7 @@ const Texts kEnglish = {
     {"the code", "counted as points", "stops the points", "not read"},
     "counted: too large",
     "counted: points possible",
-    "counted: a percentage",
+    "counted: a score",
     "zhjegy counts no points on any line.",
     "  ... and {n} more columns, up to column {last}",
     "Lines of no student:",
@@ -1025,12 +1025,12 @@ const Texts kHungarian = {
          "Ha nem pontokat tartalmaz, a t1.txt mentése előtt törölje\n"
          "{columns}.",
          "    Nem pontok: {word}."},
-        {"a pontokat százalékban tartalmazó oszlop",
-         "Ebben az oszlopban szinte minden sorban az előtte álló pontok\n"
-         "összege áll egy maximum százalékában (27 pont 60-ból 45, vagy\n"
-         "81,67): a naplóprogram által számolt eredmény, nem feladat pontja.\n"
-         "Ahol egész szám, a zhjegy pontként számolja, így a jegyei túl\n"
-         "magasak lesznek.",
+        {"a pontokból számolt eredmény oszlopa",
+         "Ebben az oszlopban szinte minden sorban az előtte vagy utána álló\n"
+         "pontok összege áll egy maximum arányában: százalékban (27 pont\n"
+         "60-ból 45, vagy 81,67) vagy tízes skálán (5,67). Ez a naplóprogram\n"
+         "által számolt eredmény, nem feladat pontja: a zhjegy az egészrészét\n"
+         "pontként számolja, így a jegyei túl magasak lesznek.",
          "A t1.txt mentése előtt törölje {columns}.",
          "    Nem pontok: {word}."},
         {"pótdolgozat oszlopa",
@@ -1240,7 +1240,7 @@ const Texts kHungarian = {
      "nem olvassa be"},
     "beszámítja, túl nagy",
     "beszámítja: elérhető pont",
-    "beszámítja: százalék",
+    "beszámítja: eredmény",
     "A zhjegy egyik sorban sem számol pontot.",
     "  ... és még {n} oszlop, {az} {last}. oszlopig",
     "Nem diákot tartalmazó sorok:",
