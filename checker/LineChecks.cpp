@@ -495,11 +495,11 @@ void CheckMended(uint64_t line, const Hallg& zhjegys, const std::string& text,
   FindOutsized(h, s, k);
   AddToColumns(line, h, s, k, &zhjegys);
   NoteNoPoints(line, h, zhjegys, k);
-  // With the code moved to the front, what stops the points then (a
-  // number with decimals, a word, an error value) is named on the line
-  // too, as the line's own reading would name it.
+  // With the code moved to the front or the names after the points, what
+  // stops the points then (a number with decimals, a word, an error value)
+  // is named on the line too, as the line's own reading would name it.
   if (k.roles.code_column == 0 && !k.mended_order.empty() &&
-      k.mended_order[0] != 0) {
+      (k.mended_order[0] != 0 || !k.mended_names.empty())) {
     Hallg moved;
     Sor how;
     if (k.reader->Read(Reordered(text, k.mended_order, k.cells, false), moved,
@@ -756,6 +756,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // Codes in a later column: the columns are told by the line as it
   // stands once the code is moved to the front, which the mend asks.
   const bool mended = k.mended != nullptr &&
+                      text.find('\t') != std::string::npos &&
                       (k.roles.code_column == 0 || code_at < text.size()) &&
                       !split_code && !header && !summary_word &&
                       line != k.roles.header_line;

@@ -318,6 +318,12 @@ const TrapCase kTrapCases[] = {
     {"FirstStudentsPointsCountUpUnderAnEmailAddress",
      "kiss.anna@iskola.hu 1 2 3\nnagy.bela@iskola.hu 9 9 9\n",
      {}},
+    // A half point behind a name column: the same check names both, so
+    // that deleting the names brings no new warning.
+    {"HalfPointBehindANameColumn",
+     "ABC123\tKiss Anna\t5\t7,5\r\nDEF456\tNagy Bela\t6\t8\r\n"
+     "GHI789\tToth Eva\t9\t9\r\n",
+     {{Trap::kNameColumn, "1-3"}, {Trap::kFraction, "1"}}},
     // Moodle's time of the download after the points, in quotes, its
     // commas the cell's own; without tabs, the commas part the columns.
     {"QuotedDateAfterThePoints",
