@@ -344,6 +344,10 @@ Result CheckFile(const fs::path& file) {
   };
   r.outsized_columns = numbers(columns.outsized_columns);
   r.name_columns = numbers(columns.text_before_points);
+  for (const std::size_t i : numbers(columns.text_among_points)) {
+    r.name_columns.push_back(i);
+  }
+  std::sort(r.name_columns.begin(), r.name_columns.end());
   if (k.mended != nullptr) {
     r.name_columns.clear();
     for (const std::size_t i : k.mended_names) {

@@ -685,6 +685,9 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   // The cells of each column, on the rows of data, written as numbers are,
   // whole or not (7,5, 31,00, 34 / 50).
   std::vector<uint64_t> numberish(kColumns, 0);
+  // The rows of data cut at tabs: only tabs tell a column of text among
+  // the points, where blanks part the words of one cell too.
+  uint64_t tab_rows = 0;
   std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
   for (const Row& r : rows) {
@@ -729,6 +732,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     }
     if (!data || header) continue;  // A title or a header.
     ++data_rows;
+    if (text.find('\t') != std::string::npos) ++tab_rows;
     if (IsNumericDate(TokenAt(text, r.s.Kod))) ++date_rows;
     // The last cell that holds a number.
     std::size_t last_number = 0;
@@ -872,6 +876,21 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   for (std::size_t i = 1; i < kColumns; ++i) {
     if (tally[i].present > 0 && most(tally[i].integers, tally[i].present)) {
       roles.text_after_points = i + 1;
+    }
+  }
+  // The columns of text after the first column of points, before the
+  // last: words on most of their rows, numbers on few.
+  bool points_seen = false;
+  for (std::size_t i = 1; i + 1 < roles.text_after_points &&
+                          roles.code_column == 0 && most(tab_rows, data_rows);
+       ++i) {
+    const ColumnTally& t = tally[i];
+    if (t.present == 0) continue;
+    if (most(t.integers, t.present) || most(numberish[i], t.present)) {
+      points_seen = true;
+    } else if (points_seen && t.present >= 2 && most(t.words, t.present) &&
+               numberish[i] * 3 < t.present) {
+      roles.text_among_points.push_back(i);
     }
   }
   for (std::size_t n = 7; n < digits.size(); ++n) {

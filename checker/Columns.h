@@ -105,6 +105,10 @@ struct Roles {
   /// (by cell, from 0, in order): names, e-mail addresses, groups, which
   /// stop the points. Empty when the codes stand in a later column.
   std::vector<std::size_t> text_before_points;
+  /// The columns of text among the columns of points (by cell, from 0, in
+  /// order), in rows cut at tabs: a column of feedback between two tasks,
+  /// on two rows at least, which stops the points after it.
+  std::vector<std::size_t> text_among_points;
   /// The first column after the last column of whole numbers (by cell,
   /// from 0): the columns of text from there on are notes, names, a
   /// section, after the points. 0 when no column holds whole numbers.

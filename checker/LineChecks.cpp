@@ -248,6 +248,15 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   // A word right after a code, in a column of words: a column of names or
   // other text before the points. A name split in two as the code is a
   // word.
+  // A column of text among the points (feedback between two tasks).
+  if (follows && !k.roles.text_among_points.empty()) {
+    SplitCells(text, k.cells);
+    const std::vector<std::size_t>& among = k.roles.text_among_points;
+    if (std::find(among.begin(), among.end(), CellAt(k.cells, s.Maradek)) !=
+        among.end()) {
+      return Trap::kNameColumn;
+    }
+  }
   if (h.Pontok.empty() && follows && !code.empty() &&
       (!IsNameLike(code) || k.roles.first_codes)) {
     SplitCells(text, k.cells);
@@ -755,11 +764,10 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // such a line tells nothing of the columns.
   // Codes in a later column: the columns are told by the line as it
   // stands once the code is moved to the front, which the mend asks.
-  const bool mended = k.mended != nullptr &&
-                      text.find('\t') != std::string::npos &&
-                      (k.roles.code_column == 0 || code_at < text.size()) &&
-                      !split_code && !header && !summary_word &&
-                      line != k.roles.header_line;
+  const bool mended =
+      k.mended != nullptr && text.find('\t') != std::string::npos &&
+      (k.roles.code_column == 0 || code_at < text.size()) && !split_code &&
+      !header && !summary_word && line != k.roles.header_line;
   if (mended) CheckMended(line, h, text, k);
   FindOutsized(h, s, k);
   if (!mended && !split_code && !header && !summary_word) {

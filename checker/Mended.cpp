@@ -91,14 +91,19 @@ std::unique_ptr<Roles> MendedRoles(const std::vector<Row>& rows,
   names.clear();
   if (roles.code_column != 0) {
     order = CodeFirstOrder(roles);
-  } else if (!roles.text_before_points.empty() || roles.whole_decimals) {
+  } else if (!roles.text_before_points.empty() ||
+             !roles.text_among_points.empty() || roles.whole_decimals) {
     for (std::size_t i = 0; i < kColumns; ++i) order.push_back(i);
   } else {
     return nullptr;
   }
   Roles moved = LearnRoles(ReorderedRows(rows, order, reader));
-  if (moved.code_column == 0 && !moved.text_before_points.empty()) {
+  if (moved.code_column == 0 &&
+      (!moved.text_before_points.empty() || !moved.text_among_points.empty())) {
     for (const std::size_t i : moved.text_before_points) {
+      names.push_back(order[i]);
+    }
+    for (const std::size_t i : moved.text_among_points) {
       names.push_back(order[i]);
     }
     order.erase(std::remove_if(order.begin(), order.end(),

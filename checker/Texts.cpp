@@ -203,8 +203,9 @@ const Texts kEnglish = {
          "the character, which cannot be seen.",
          "    {word} holds {space}."},
         {"a name or other text column after the code",
-         "Text stands between the code and the points. zhjegy stops the\n"
-         "reading of points there: none of the points are counted.",
+         "Text stands between the code and the points, or among the points\n"
+         "(a feedback column). zhjegy stops the reading of points there: the\n"
+         "points after it are not counted.",
          "Delete that column, or move it after the last point: zhjegy\n"
          "ignores what follows the points.",
          "    Stops at {word}; not counted: {rest}."},
@@ -811,8 +812,9 @@ const Texts kHungarian = {
          "a karakter, amely nem látszik.",
          "    Ebben {space} áll: {word}."},
         {"név- vagy más szöveges oszlop a kód után",
-         "A kód és a pontok között szöveg áll. Ott a zhjegy abbahagyja a\n"
-         "pontok beolvasását: egyik pontot sem számolja.",
+         "A kód és a pontok között vagy a pontok között szöveg áll (például\n"
+         "visszajelzés). Ott a zhjegy abbahagyja a pontok beolvasását: az\n"
+         "utána álló pontokat nem számolja.",
          "Törölje ezt az oszlopot, vagy tegye az utolsó pont mögé: ami a\n"
          "pontok után áll, azzal a zhjegy nem foglalkozik.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},

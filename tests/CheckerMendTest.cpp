@@ -710,6 +710,25 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kWord, "1"}, {Trap::kRetakeColumn, "3, 5"}},
        {DeleteLines({1}), DeleteColumn(4)},
        {}},
+      // Teams with its feedback: the points possible after each task's
+      // points, and a column of feedback after each, on a few lines.
+      {"PointsPossibleAndFeedback",
+       "Email\tZH1\tPoints\tFeedback\tZH2\tPoints\tFeedback\tZH3\tPoints\r\n" +
+           Exported([&](const Student& s, std::size_t i, int) {
+             return s.code + tab + std::to_string(s.points[0]) + tab + "20" +
+                    tab + (i % 2 == 0 ? "Sz\xc3\xa9p munka" : "") + tab +
+                    std::to_string(s.points[1]) + tab + "20" + tab +
+                    (i == 3   ? "K\xc3\xa9sve"
+                     : i == 5 ? "Jav\xc3\xadtsd"
+                              : "") +
+                    tab + std::to_string(s.points[2]) + tab + "25";
+           }),
+       {{Trap::kNameColumn, "2, 4-7"},
+        {Trap::kWord, "1"},
+        {Trap::kPointsPossible, "2, 3, 5-7"}},
+       {DeleteLines({1}), DeleteColumn(8), DeleteColumn(6), DeleteColumn(5),
+        DeleteColumn(3), DeleteColumn(2)},
+       {}},
       // Teams: the points possible after each task's points. Line 3, of
       // full marks, gets a 5 either way.
       {"PointsPossibleAfterEachTask",

@@ -318,6 +318,12 @@ const TrapCase kTrapCases[] = {
     {"FirstStudentsPointsCountUpUnderAnEmailAddress",
      "kiss.anna@iskola.hu 1 2 3\nnagy.bela@iskola.hu 9 9 9\n",
      {}},
+    // A column of feedback between two tasks (Teams), cut at tabs: text
+    // among the points, on the lines that hold some; with blanks, the
+    // words are a word among the points.
+    {"FeedbackBetweenTwoTasks",
+     "A1\t5\tj\xc3\xb3\t6\r\nB2\t7\t\t8\r\nC3\t9\thiba van\t9\r\n",
+     {{Trap::kNameColumn, "1, 3"}}},
     // A half point behind a name column: the same check names both, so
     // that deleting the names brings no new warning.
     {"HalfPointBehindANameColumn",
