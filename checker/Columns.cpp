@@ -690,6 +690,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   uint64_t tab_rows = 0;
   std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
+  // The whole number of each column on the row of data before.
+  std::vector<int64_t> previous(kColumns, -2);
   for (const Row& r : rows) {
     const std::string& text = r.s.Szoveg;
     if (text.find(';') != std::string::npos ||
@@ -785,7 +787,15 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (IsNumberLike(cell) || IsScoreCell(cell)) ++numberish[i];
       bool whole = false;
       if (IsDecimal(cell, whole) && whole) roles.whole_decimals = true;
-      if (IsInteger(cell)) ++tally[i].integers;
+      if (IsInteger(cell)) {
+        ++tally[i].integers;
+        if (FitsInAPoint(cell)) {
+          const int64_t v = std::stoll(cell);
+          if (v == previous[i] + 1) ++tally[i].counts_up;
+          previous[i] = v;
+        }
+      }
+      if (IsNumericDate(TokenAt(cell, 0))) ++tally[i].dates;
       // Only tabs tell a cell of one word: blanks also part a name's words.
       if (i > last_number && IsOneWord(cell) &&
           text.find('\t') != std::string::npos) {

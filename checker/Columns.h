@@ -34,6 +34,10 @@ struct ColumnTally {
   uint64_t integers = 0;    ///< ... that is a whole number (IsInteger).
   uint64_t last_words = 0;  ///< ... of one word after the row's last
                             ///< whole number, in a line with tabs.
+  uint64_t dates = 0;       ///< ... that starts with a date (2026.12.10.).
+  uint64_t counts_up = 0;   ///< ... of a whole number one more than the
+                            ///< column's on the row of data before: a
+                            ///< column of row numbers.
   // What zhjegy does with the cell; every present cell is one of these.
   uint64_t code = 0;     ///< It holds the code that zhjegy reads.
   uint64_t counted = 0;  ///< It holds points that zhjegy counts.

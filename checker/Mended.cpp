@@ -31,9 +31,20 @@ std::vector<std::size_t> CodeFirstOrder(const Roles& roles) {
     }
     return static_cast<bool>(roles.text[i]);
   };
+  // Two in three of a column's cells.
+  const auto most = [&roles](std::size_t i, uint64_t part) {
+    return part * 3 >= roles.tallies[i].present * 2 &&
+           roles.tallies[i].present > 0;
+  };
   std::vector<std::size_t> order{code};
   for (std::size_t i = 0; i < code; ++i) {
-    if (i == 0 && roles.dates_first) continue;
+    // The dates of a form's answer, and the numbers of its rows, are
+    // deleted.
+    if ((i == 0 && roles.dates_first) || most(i, roles.tallies[i].dates) ||
+        (roles.tallies[i].present >= 3 &&
+         most(i, roles.tallies[i].counts_up + 1))) {
+      continue;
+    }
     if (!text(i)) order.push_back(i);
   }
   for (std::size_t i = code + 1; i < kColumns; ++i) order.push_back(i);

@@ -42,9 +42,9 @@ class LineReader : private Infile {
 /// column, by cell from 0, that stands there. The code column comes
 /// first; then the columns of numbers that stood before it, in their
 /// order; then every column after it; last the columns of text that stood
-/// before it (names, e-mail addresses), moved after the points. A first
-/// column of dates (the time of a form's answer) is deleted. Covers the
-/// first kColumns columns.
+/// before it (names, e-mail addresses), moved after the points. The
+/// columns of dates before it (the times of a form's answer) and one of
+/// row numbers (1, 2, 3) are deleted. Covers the first kColumns columns.
 std::vector<std::size_t> CodeFirstOrder(const Roles& roles);
 
 /// The row `text`, cut at tabs, with its cells in `order` (CodeFirstOrder),
