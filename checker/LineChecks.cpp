@@ -673,10 +673,17 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     // of two groups).
     // A row's number is no code either: the code after it is the row's.
     // Nor is the date of a form's answer, which many rows share.
+    // After a row's number, the code is the cell after it, whole: a name
+    // there (Bíró Luca, as KRÉTA writes it) is two words, of which the
+    // first is no code.
     const bool answered = k.roles.dates_first && IsNumericDate(code);
     if (code_at == text.size() && !answered && !row_word.sure) {
-      if (const uint64_t first =
-              k.codes.Insert(numbered ? NextToken(text, s.Kod) : code, line)) {
+      std::string after = numbered ? NextToken(text, s.Kod) : code;
+      if (numbered && text.find('\t') != std::string::npos) {
+        SplitCells(text, k.cells);
+        if (k.cells.size() > 1) after = CellText(text, k.cells[1]);
+      }
+      if (const uint64_t first = k.codes.Insert(after, line)) {
         c.AddDuplicate(first, line, h);
       }
     }

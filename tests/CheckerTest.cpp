@@ -803,6 +803,12 @@ TEST(CheckerTest, NumberingColumnBeforeTheCodesIsNamedAsOne) {
        "1.\tABC123\t5\t7\r\n2.\tDEF456\t10\t12\r\n3.\tGHI789\t3\t4\r\n"
        "4.\tJKL012\t8\t9\r\n",
        {{Trap::kNumberedRows, "1-4"}}},
+      // KRÉTA's names after the numbers: two of one surname are no code
+      // twice.
+      {"NumberedNamesOfOneSurname",
+       "1.\tKiss Anna\t5\t7\r\n2.\tKiss B\xc3\xa9la\t10\t12\r\n"
+       "3.\tNagy Cecil\t3\t4\r\n",
+       {{Trap::kNumberedRows, "1-3"}}},
       {"NumberedWithBrackets",
        "1) ABC123 5 7\n2) kiss.anna 10 12\n",
        {{Trap::kNumberedRows, "1, 2"}}},
