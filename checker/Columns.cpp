@@ -246,13 +246,33 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     }
   }
   if (csv * 2 >= graded) return;
+  const auto numbers_column = [&](std::size_t i) {
+    return i < kColumns && numeric[i] * 2 >= present[i];
+  };
+  std::size_t number_columns = 0;
+  for (std::size_t i = 0; i < kColumns; ++i) {
+    if (present[i] > 0 && numbers_column(i)) ++number_columns;
+  }
   // A student's row holds half as many numbers as most rows at least, and
-  // no more words than numbers (a title with a year holds more).
+  // no more words than numbers (a title with a year holds more), or words
+  // in fewer than half the columns of numbers (names and dates after the
+  // points).
   std::size_t first_student = rows.size();
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const Counts& n = counts[k];
-    if (!rows[k].unread && n.numbers * 2 >= usual && n.numbers >= n.words &&
-        !n.task_numbers) {
+    if (rows[k].unread || n.numbers * 2 < usual || n.task_numbers) continue;
+    bool student = n.numbers >= n.words;
+    if (!student) {
+      const std::vector<std::string> texts = CellsOf(rows[k], cells);
+      std::size_t words = 0;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].empty() && !IsNumberLike(texts[i]) && numbers_column(i)) {
+          ++words;
+        }
+      }
+      student = words * 2 < number_columns;
+    }
+    if (student) {
       first_student = k;
       break;
     }
@@ -261,13 +281,6 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   // words where the students have numbers, the first of two alike: a
   // title holds fewer, and a student's row with words among its points
   // comes after the header.
-  const auto numbers_column = [&](std::size_t i) {
-    return i < kColumns && numeric[i] * 2 >= present[i];
-  };
-  std::size_t number_columns = 0;
-  for (std::size_t i = 0; i < kColumns; ++i) {
-    if (present[i] > 0 && numbers_column(i)) ++number_columns;
-  }
   std::size_t header = rows.size();
   std::size_t most_titles = 0;
   for (std::size_t k = 0; k < first_student; ++k) {

@@ -275,6 +275,10 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
        "K\xc3\xb3"
        "d 1 2\nABC123 5 6\nDEF456 7 8\n",
        1},
+      {"rows of names after their points are students', and none is a header",
+       "ABC123\t5\t6\tKiss\tAnna\tx@y.hu\nDEF456\t-\t7\tNagy\tBela\tz@y.hu\n"
+       "GHI789\t8\t9\tToth\tEva\tq@y.hu\n",
+       0},
       {"the tasks' numbers with a point after each",
        "Tanul\xc3\xb3 1. 2. 3.\nKiss_A 5 6 7\nNagy_B 7 8 9\n", 1},
       {"one task's number is a student",
