@@ -378,6 +378,7 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
         ++t.counted;
       } else if (i == stop_cell) {
         ++t.stops;
+        if (cells[i].begin < r.s.Maradek) ++t.counted_stops;
       } else {
         ++t.ignored;
       }

@@ -39,11 +39,13 @@ struct ColumnTally {
                             ///< column's on the row of data before: a
                             ///< column of row numbers.
   // What zhjegy does with the cell; every present cell is one of these.
-  uint64_t code = 0;     ///< It holds the code that zhjegy reads.
-  uint64_t counted = 0;  ///< It holds points that zhjegy counts.
-  uint64_t stops = 0;    ///< It holds the token that stops the points.
-  uint64_t ignored = 0;  ///< It stands after that token: zhjegy reads
-                         ///< nothing of it.
+  uint64_t code = 0;           ///< It holds the code that zhjegy reads.
+  uint64_t counted = 0;        ///< It holds points that zhjegy counts.
+  uint64_t stops = 0;          ///< It holds the token that stops the points.
+  uint64_t counted_stops = 0;  ///< ... after a number of its own that
+                               ///< zhjegy counts (2026. december 10.).
+  uint64_t ignored = 0;        ///< It stands after that token: zhjegy reads
+                               ///< nothing of it.
   // What the map of the class shows of the column (Roles::shown).
   uint64_t numbers = 0;    ///< Cells of a whole number of 32 bits.
   int64_t least = 0;       ///< The least of those numbers ...

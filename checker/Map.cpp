@@ -34,7 +34,8 @@ bool AlikeNumbers(const MapColumn& a, const MapColumn& b) {
 bool Alike(const MapColumn& first, const MapColumn& a, const MapColumn& b) {
   return a.last + 1 == b.first && a.use == b.use && a.use != Use::kCode &&
          a.numbers && b.numbers && !a.outsized && !b.outsized && !a.possible &&
-         !b.possible && a.share == b.share && AlikeNumbers(first, b);
+         !b.possible && a.share == b.share &&
+         a.number_counted == b.number_counted && AlikeNumbers(first, b);
 }
 
 }  // namespace
@@ -96,6 +97,7 @@ ColumnMap MapOf(const Roles& roles) {
     c.possible =
         std::find(roles.possible_columns.begin(), roles.possible_columns.end(),
                   i) != roles.possible_columns.end();
+    c.number_counted = c.use == Use::kStops && t.counted_stops * 2 > t.stops;
     c.share = std::find(roles.share_columns.begin(), roles.share_columns.end(),
                         i) != roles.share_columns.end();
     columns.push_back(c);

@@ -36,6 +36,9 @@ struct MapColumn {
                           ///< identifier, a time, a year.
   bool possible = false;  ///< It holds the points possible of a task.
   bool share = false;     ///< It holds the points as a percentage.
+  /// It stops the points on most rows after a number of its own that
+  /// zhjegy counts: a date (2026. december 10.), 21 perc.
+  bool number_counted = false;
 };
 
 /// Why a row holds no student.

@@ -543,12 +543,13 @@ std::string MapText(const ColumnMap& map, const Texts& t, Decoder decode,
             ? Range(c.least, c.most)
             : t.open_quote + Cut(Visible(c.word, decode), kHoldsWidth - 2) +
                   t.close_quote;
-    const char* use = c.use != Use::kCounted
-                          ? t.map_uses[static_cast<std::size_t>(c.use)]
-                      : c.outsized ? t.map_outsized
-                      : c.possible ? t.map_possible
-                      : c.share    ? t.map_share
-                                : t.map_uses[static_cast<std::size_t>(c.use)];
+    const char* use =
+        c.use == Use::kStops && c.number_counted ? t.map_counted_stops
+        : c.use != Use::kCounted ? t.map_uses[static_cast<std::size_t>(c.use)]
+        : c.outsized             ? t.map_outsized
+        : c.possible             ? t.map_possible
+        : c.share                ? t.map_share
+                                 : t.map_uses[static_cast<std::size_t>(c.use)];
     out += "  " + Padded(numbers, kNumbersWidth) +
            (named ? Padded(names, kNamesWidth) : std::string()) +
            Padded(holds, kHoldsWidth) + use + "\n";

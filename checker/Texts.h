@@ -172,6 +172,8 @@ struct Texts {
   const char* map_possible;
   /// In place of map_uses' second: the points as a percentage.
   const char* map_share;
+  /// In place of map_uses' third: a number counted, then the stop.
+  const char* map_counted_stops;
   const char* map_none;  ///< No row holds points that zhjegy counts.
   const char* map_more;  ///< {n} {last}: columns not shown.
   const char* map_rows;  ///< Before the lines that hold no student.

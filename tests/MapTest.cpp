@@ -66,6 +66,12 @@ TEST(MapTest, ShowsEachColumnAsZhjegyReadsIt) {
        "  3-4    ZH1 ... ZH2                 5-7              not read\n"
        "  5      \xc3\x96sszesen                    12               not read\n"
        "Lines of no student: 1 (header)\n"},
+      {"a date after the points: its year is counted, then it stops them",
+       "ABC123\t5\t6\t2026. december 31.\nDEF456\t7\t8\t2026. december 31.\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC123\"         the code\n"
+       "  2-3    5-8              counted as points\n"
+       "  4      \"2026. decembe~\" counts its number, stops\n"},
       {"a title, the header, a row of maxima, the header again",
        "Matematika ZH\n"
        "K\xc3\xb3"
