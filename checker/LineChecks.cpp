@@ -244,7 +244,14 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   }
   if (IsInteger(word)) return Trap::kTooLarge;
   // Words after the last point, names or notes, change no grade.
-  if (!h.Pontok.empty() && !follows && !after_point) return kNoTrap;
+  // In a line cut at tabs, a cell after the last point that starts with a
+  // number (a class, 10.B) is told as a note whose number is counted; a
+  // header's "1. feladat" after its first word is a word.
+  if (!h.Pontok.empty() && !follows &&
+      (!after_point ||
+       (h.Pontok.size() >= 2 && text.find('\t') != std::string::npos))) {
+    return kNoTrap;
+  }
   // A word right after a code, in a column of words: a column of names or
   // other text before the points. A name split in two as the code is a
   // word.

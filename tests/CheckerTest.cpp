@@ -103,6 +103,11 @@ const TrapCase kTrapCases[] = {
     {"NoBreakSpaceOfCodePage852",
      "ABC123\xff\x31\x30\t5\r\nDEF456\t20\t5\r\nGHI789\xff\t7\t8\r\n",
      {{Trap::kInvisibleSpace, "1"}, {Trap::kHiddenInCode, "3"}}},
+    // A class after the points (10.B), whose 10 zhjegy counts: a note
+    // that starts with a number.
+    {"ClassAfterThePoints",
+     "ABC123\t5\t6\t10.B\r\nDEF456\t7\t8\t10.B\r\nGHI789\t9\t9\t10.A\r\n",
+     {{Trap::kNumberInNote, "1-3"}}},
     // A title or a header whose word starts with a number: the 9 of 9.B
     // and the 1 of "1. feladat" are read as points of the line.
     {"TitleAndHeaderWithNumbersInWords",
