@@ -222,7 +222,9 @@ const Texts kEnglish = {
          "zhjegy counts whole points only. In 10,0 it counts the 10 and stops\n"
          "the reading of points there: the points after it are not counted.",
          "In your spreadsheet, give the point columns a number format with 0\n"
-         "decimals.",
+         "decimals.\n"
+         "Where that changes nothing (the points are text), replace their\n"
+         "decimals (,00 or .00) with nothing in those columns (Ctrl+H).",
          "    Stops at {word}; not counted: {rest}."},
         {"a percentage",
          "A percentage such as 60% is no point: zhjegy counts the 60 and "
@@ -436,11 +438,17 @@ const Texts kEnglish = {
          "Replace)."},
         {Trap::kDecimal,
          "In Excel, give the point columns a number format with 0 decimals\n"
-         "(Format Cells, Number, Decimal places: 0).",
+         "(Format Cells, Number, Decimal places: 0).\n"
+         "Where that changes nothing (the points are text), replace their\n"
+         "decimals (,00 or .00) with nothing in those columns (Ctrl+H).",
          "In Google Sheets, give the point columns a number format with 0\n"
-         "decimals (Format > Number > Custom number format: 0).",
+         "decimals (Format > Number > Custom number format: 0).\n"
+         "Where that changes nothing (the points are text), replace their\n"
+         "decimals (,00 or .00) with nothing in those columns (Ctrl+H).",
          "In LibreOffice Calc, give the point columns a number format with 0\n"
-         "decimals (Format > Cells, Numbers, Decimal places: 0)."},
+         "decimals (Format > Cells, Numbers, Decimal places: 0).\n"
+         "Where that changes nothing (the points are text), replace their\n"
+         "decimals (,00 or .00) with nothing in those columns (Ctrl+H)."},
         {Trap::kSeparator,
          "In Excel, save as \"Text (Tab delimited) (*.txt)\", not as CSV.",
          "In Google Sheets, use File > Download > Tab-separated values "
@@ -837,7 +845,9 @@ const Texts kHungarian = {
          "ott abbahagyja a pontok beolvasását; az utána álló pontokat nem\n"
          "számolja.",
          "A táblázatkezelőben adjon a pontok oszlopainak 0 tizedesjegyű\n"
-         "számformátumot.",
+         "számformátumot.\n"
+         "Ahol ez nem változtat semmit (a pontok szövegek), cserélje a\n"
+         "tizedeseket (,00 vagy .00) semmire azokban az oszlopokban (Ctrl+H).",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"százalék",
          "Egy százalék, például a 60%, nem pont: a zhjegy a 60-at számolja, "
@@ -1063,11 +1073,17 @@ const Texts kHungarian = {
          "csere)."},
         {Trap::kDecimal,
          "Excelben adjon a pontok oszlopainak 0 tizedesjegyű számformátumot\n"
-         "(Cellák formázása, Szám, Tizedesjegyek: 0).",
+         "(Cellák formázása, Szám, Tizedesjegyek: 0).\n"
+         "Ahol ez nem változtat semmit (a pontok szövegek), cserélje a\n"
+         "tizedeseket (,00 vagy .00) semmire azokban az oszlopokban (Ctrl+H).",
          "A Google Táblázatokban adjon a pontok oszlopainak 0 tizedesjegyű\n"
-         "számformátumot (Formátum > Szám > Egyéni számformátum: 0).",
+         "számformátumot (Formátum > Szám > Egyéni számformátum: 0).\n"
+         "Ahol ez nem változtat semmit (a pontok szövegek), cserélje a\n"
+         "tizedeseket (,00 vagy .00) semmire azokban az oszlopokban (Ctrl+H).",
          "A LibreOffice Calcban adjon a pontok oszlopainak 0 tizedesjegyű\n"
-         "számformátumot (Formátum > Cellák, Számok, Tizedesjegyek: 0)."},
+         "számformátumot (Formátum > Cellák, Számok, Tizedesjegyek: 0).\n"
+         "Ahol ez nem változtat semmit (a pontok szövegek), cserélje a\n"
+         "tizedeseket (,00 vagy .00) semmire azokban az oszlopokban (Ctrl+H)."},
         {Trap::kSeparator,
          "Excelben „Szöveg (tabulátorral tagolt) (*.txt)” formátumban\n"
          "mentsen, ne „CSV (pontosvesszővel tagolt) (*.csv)” formátumban.",

@@ -134,6 +134,8 @@ TEST(CheckerEndToEndTest, DroppedFileIsGradedInItsOwnFolder) {
           "In your spreadsheet, give the point columns a number format "
           "with 0\n"
           "decimals.\n"
+          "Where that changes nothing (the points are text), replace their\n"
+          "decimals (,00 or .00) with nothing in those columns (Ctrl+H).\n"
           "  Line 1, code ABC123: points 10; total 10, grade 1.\n"
           "    Stops at \"10,0\"; not counted: \",0 5,0 8,0\".\n"
           "\n" +

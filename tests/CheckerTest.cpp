@@ -1463,6 +1463,8 @@ TEST(CheckerTest, ReportSaysEveryLineInBothLanguages) {
             "In your spreadsheet, give the point columns a number format "
             "with 0\n"
             "decimals.\n"
+            "Where that changes nothing (the points are text), replace their\n"
+            "decimals (,00 or .00) with nothing in those columns (Ctrl+H).\n"
             "  Line 1, code K1: points 10; total 10, grade 1.\n"
             "    Stops at \"10,0\"; not counted: \",0 5\".\n"
             "  Line 2, code K2: points 10; total 10, grade 1.\n"
@@ -2435,24 +2437,40 @@ TEST(CheckerTest, MendsAreSaidInTheWordsOfTheToolThatSavedTheFile) {
   } cases[] = {
       {"Excel", "10,0\t5",
        "In Excel, give the point columns a number format with 0 decimals\n"
-       "(Format Cells, Number, Decimal places: 0).\n",
+       "(Format Cells, Number, Decimal places: 0).\n"
+       "Where that changes nothing (the points are text), replace their\n"
+       "decimals (,00 or .00) with nothing in those columns (Ctrl+H).\n",
        "Excelben adjon a pontok oszlopainak 0 tizedesjegyű számformátumot\n"
-       "(Cellák formázása, Szám, Tizedesjegyek: 0).\n"},
+       "(Cellák formázása, Szám, Tizedesjegyek: 0).\n"
+       "Ahol ez nem változtat semmit (a pontok szövegek), cserélje a\n"
+       "tizedeseket (,00 vagy .00) semmire azokban az oszlopokban (Ctrl+H).\n"},
       {"Google", "10,0\t5",
        "In Google Sheets, give the point columns a number format with 0\n"
-       "decimals (Format > Number > Custom number format: 0).\n",
+       "decimals (Format > Number > Custom number format: 0).\n"
+       "Where that changes nothing (the points are text), replace their\n"
+       "decimals (,00 or .00) with nothing in those columns (Ctrl+H).\n",
        "A Google Táblázatokban adjon a pontok oszlopainak 0 tizedesjegyű\n"
-       "számformátumot (Formátum > Szám > Egyéni számformátum: 0).\n"},
+       "számformátumot (Formátum > Szám > Egyéni számformátum: 0).\n"
+       "Ahol ez nem változtat semmit (a pontok szövegek), cserélje a\n"
+       "tizedeseket (,00 vagy .00) semmire azokban az oszlopokban (Ctrl+H).\n"},
       {"Libre", "10,0\t5",
        "In LibreOffice Calc, give the point columns a number format with 0\n"
-       "decimals (Format > Cells, Numbers, Decimal places: 0).\n",
+       "decimals (Format > Cells, Numbers, Decimal places: 0).\n"
+       "Where that changes nothing (the points are text), replace their\n"
+       "decimals (,00 or .00) with nothing in those columns (Ctrl+H).\n",
        "A LibreOffice Calcban adjon a pontok oszlopainak 0 tizedesjegyű\n"
-       "számformátumot (Formátum > Cellák, Számok, Tizedesjegyek: 0).\n"},
+       "számformátumot (Formátum > Cellák, Számok, Tizedesjegyek: 0).\n"
+       "Ahol ez nem változtat semmit (a pontok szövegek), cserélje a\n"
+       "tizedeseket (,00 vagy .00) semmire azokban az oszlopokban (Ctrl+H).\n"},
       {"None", "10,0\t5",
        "In your spreadsheet, give the point columns a number format with 0\n"
-       "decimals.\n",
+       "decimals.\n"
+       "Where that changes nothing (the points are text), replace their\n"
+       "decimals (,00 or .00) with nothing in those columns (Ctrl+H).\n",
        "A táblázatkezelőben adjon a pontok oszlopainak 0 tizedesjegyű\n"
-       "számformátumot.\n"},
+       "számformátumot.\n"
+       "Ahol ez nem változtat semmit (a pontok szövegek), cserélje a\n"
+       "tizedeseket (,00 vagy .00) semmire azokban az oszlopokban (Ctrl+H).\n"},
       {"Excel",
        "10\xa0"
        "5\t8",
