@@ -573,7 +573,8 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
   }
   // The values of the column at hand, with the sum of the whole numbers
   // before it or after it (Moodle's grade out of 10 stands before the
-  // points), on each row that has both.
+  // points), or the one before it alone (a test's percentage after each
+  // test), on each row that has both.
   struct Share {
     double v = 0;
     double half = 0;
@@ -628,30 +629,35 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
     }
     return 0;
   };
-  std::vector<Share> before, after;
+  std::vector<Share> before, after, last;
   std::vector<bool> decimals(kColumns, false);
   for (std::size_t c = 1; c < kColumns; ++c) {
     if (left_out(c)) continue;
     before.clear();
     after.clear();
+    last.clear();
     uint64_t present = 0;
     for (const std::vector<std::string>& row : table) {
       if (c >= row.size() || row[c].empty()) continue;
       ++present;
       Share x;
       if (!ShareValue(row[c], x.v, x.half) || x.v <= 0) continue;
-      Share y = x;
+      Share y = x, z = x;
       for (std::size_t j = 0; j < row.size(); ++j) {
         if (j == c || left_out(j) || !IsInteger(row[j]) ||
             !FitsInAPoint(row[j])) {
           continue;
         }
-        (j < c ? x : y).sum += std::stoll(row[j]);
+        const int64_t v = std::stoll(row[j]);
+        (j < c ? x : y).sum += v;
+        if (j < c) z.sum = v;
       }
       if (x.sum > 0) before.push_back(x);
       if (y.sum > 0) after.push_back(y);
+      if (z.sum > 0) last.push_back(z);
     }
-    const int shares = std::max(holds(before, present), holds(after, present));
+    const int shares = std::max(
+        {holds(before, present), holds(after, present), holds(last, present)});
     if (shares > 0) {
       out.push_back(c);
       decimals[c] = shares == 2;

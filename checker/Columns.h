@@ -192,16 +192,16 @@ std::vector<std::size_t> OutsizedColumns(const std::vector<ColumnSizes>& sizes,
 std::vector<std::size_t> PossibleColumns(const std::vector<ColumnSizes>& sizes,
                                          uint64_t data_rows);
 
-/// The columns of `rows` (by cell, from 0, in order) that hold the sum of
-/// the whole numbers before them, or of those after them (other than the
-/// code and the columns of
-/// `roles` that hold no points) as a percentage of one maximum, whole or
-/// to its decimals: on two in three of the column's rows, three rows and
-/// three sums apart at least, none above 100%, and one of 50% at least
-/// where the column holds no decimals. A
-/// maximum of 100 is a total's, and is none. Whole percentages count only
-/// beside another such column or one with decimals: one alone is the last
-/// column's percentage (Roles::percent_max).
+/// The columns of `rows` (by cell, from 0, in order) that hold a share of
+/// one maximum, as a percentage or a grade out of 10, whole or to its
+/// decimals, of the whole numbers before them, of those after them, or of
+/// the one before them alone (a test's percentage after each test), other
+/// than the code and the columns of `roles` that hold no points: on two in
+/// three of the column's rows, three rows and three sums apart at least,
+/// none above 100, and one of 50 at least unless two in three of them have
+/// decimals. A maximum of 100 is a total's, and is none. Whole shares count
+/// only beside another such column or one with decimals: one alone is the
+/// last column's percentage (Roles::percent_max).
 std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
                                       const Roles& roles);
 

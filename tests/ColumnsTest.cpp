@@ -182,6 +182,10 @@ TEST(ColumnsTest, FindsColumnsOfThePointsAsAPercentage) {
       {"two rows of decimals are too few below half",
        "A1\t2.83\t9\t8\nB2\t5.17\t19\t12\nC3\t5\t10\t20\n",
        {}},
+      {"a test's percentage after each test",
+       "A1\t9\t45\t8\t40\nB2\t19\t95\t12\t60\nC3\t10\t50\t20\t100\n"
+       "D4\t4\t20\t3\t15\n",
+       {2, 4}},
       {"two sums alike are too few",
        "A1\t9\t8\t28.33\nB2\t8\t9\t28.33\nC3\t30\t20\t83.33\n",
        {}},
