@@ -481,11 +481,27 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       }
       std::string joined;
       for (const std::string& part : parts) joined += part;
+      const bool before_point = point;
       if (k.roles.shape != 0) {
-        point = point && !((ShapesOf(joined) & k.roles.shape) != 0 &&
-                           (ShapesOf(parts[0]) & k.roles.shape) == 0);
+        // Digits alone have the shape of the class's identifiers only in
+        // their number: 7234567890 is no code of a class of 11 digits.
+        const auto shaped = [&k](const std::string& c) {
+          return (ShapesOf(c) & k.roles.shape) != 0 &&
+                 (k.roles.shape != kDigits || k.roles.id_digits == 0 ||
+                  c.size() == k.roles.id_digits);
+        };
+        point = point && !(shaped(joined) && !shaped(parts[0]));
       } else {
         point = point && !IsZeroWidth(hidden.cp);
+      }
+      // A character that takes no room shows the code and the point as
+      // one: the cells of points tell. With as many as nearly every other
+      // line, they all stand after the code (1<U+200B>7 among the numbers
+      // 1 to 31); with one fewer, the first of them is joined to it.
+      if (IsZeroWidth(hidden.cp) && k.roles.point_cells != kUnknownCells) {
+        const std::size_t cells = PointCells(h, s);
+        if (cells == k.roles.point_cells) point = false;
+        if (cells + 1 == k.roles.point_cells) point = before_point;
       }
       c.Add(point ? Trap::kInvisibleSpace : Trap::kHiddenInCode, line, h, code,
             {}, 0, hidden);

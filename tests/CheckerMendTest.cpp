@@ -151,6 +151,29 @@ std::vector<MendCase> MendCases() {
                "MNO\xe2\x80\x8b"
                "345\t15\t10\t7"),
        Trap::kHiddenInCode, "5", Replace({{"\xe2\x80\x8b", ""}}), kMeant},
+      // An identifier of the class's eleven digits, whatever its first ten
+      // would be: the character is inside the code, not before a point.
+      {"ZeroWidthSpaceInsideAnIdentifier",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "7234567890" + std::string(i == 2 ? "\xe2\x80\x8b" : "") +
+                std::to_string(i + 1) + tab + Points(s);
+       }),
+       Trap::kHiddenInCode,
+       "3",
+       Replace({{"\xe2\x80\x8b", ""}}),
+       {"72345678901\t4", "72345678902\t1", "72345678903\t5", "72345678904\t2",
+        "72345678905\t3", "72345678906\t3"}},
+      // Numbers of the class register: 1<U+200B>3 has its three points
+      // after it, as every other line has, so the character is inside it.
+      {"ZeroWidthSpaceInsideARegisterNumber",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "1" + std::string(i == 2 ? "\xe2\x80\x8b" : "") +
+                std::to_string(i + 1) + tab + Points(s);
+       }),
+       Trap::kHiddenInCode,
+       "3",
+       Replace({{"\xe2\x80\x8b", ""}}),
+       {"11\t4", "12\t1", "13\t5", "14\t2", "15\t3", "16\t3"}},
       // The teacher decides the half point: 19,5 becomes 20.
       {"FractionOnALineWithWholeDecimals", WithRow(0, "ABC123\t10,0\t19,5\t15"),
        Trap::kFraction, "1", Replace({{"10,0", "10"}, {"19,5", "20"}}), kMeant},
