@@ -458,7 +458,8 @@ std::string WithoutInvisibles(const std::string& s, bool eight_bit,
     std::size_t n = eight_bit ? 1 : Utf8At(s, i, cp);
     if (eight_bit) cp = static_cast<unsigned char>(s[i]);
     if (n == 0) n = 1, cp = 0;
-    if (cp >= 0x80 && IsInvisible(cp) && (!eight_bit || cp == 0xa0)) {
+    // In an 8-bit file the no-break space is A0, or FF in code page 852.
+    if (eight_bit ? cp == 0xa0 || cp == 0xff : cp >= 0x80 && IsInvisible(cp)) {
       const bool at_end =
           i + n >= s.size() || s[i + n] == '\t' || s[i + n] == ' ';
       out += at_end ? " " : inside;
