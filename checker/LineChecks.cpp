@@ -194,7 +194,18 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
     }
     return Trap::kDecimal;
   }
-  if (word.find(',') != std::string::npos &&
+  // A word that ends with its comma before a blank, with no point before
+  // it, above the students and after a first word without a letter (a
+  // school year), is a title's prose: 2025/26 ősz, 1. zh.
+  const std::size_t end = s.Maradek + word.size();
+  const bool prose =
+      !k.students_seen &&
+      std::none_of(code.begin(), code.end(),
+                   [](char c) { return IsUpper(c) || IsLower(c); }) &&
+      h.Pontok.empty() && word.size() >= 2 &&
+      word.find(',') == word.size() - 1 && IsWordCell(word) &&
+      end < text.size() && text[end] == ' ';
+  if (word.find(',') != std::string::npos && !prose &&
       !IsCommaOfAName(text, s.Maradek, word, follows))
     return Trap::kSeparator;
   if (word == "+" || word == "-") {

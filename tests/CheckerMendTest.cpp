@@ -386,6 +386,14 @@ std::vector<MendCase> MendCases() {
              return s.code + tab + Points(s);
            }),
        Trap::kTitleRow, "1", DeleteRows({"ZH 2. f\xc3\xa9l\xc3\xa9v"}), kMeant},
+      // A school year and a term above the class: its comma is a title's,
+      // not one between the columns of a CSV.
+      {"SchoolYearTitleWithAComma",
+       "2025/26 \xc5\x91sz, 1. zh\r\n" +
+           Exported([&](const Student& s, std::size_t, int) {
+             return s.code + tab + Points(s);
+           }),
+       Trap::kWord, "1", DeleteLines({1}), kMeant},
       // An error value in the last column of points, where a point was
       // meant: Excel's in Hungarian, LibreOffice's.
       {"ErrorValueInTheLastCell",
