@@ -271,7 +271,8 @@ const Texts kEnglish = {
          "it stops the reading of points: neither it nor the points after it\n"
          "are counted.",
          "Check the number: it is likely a typo, or a cell that holds\n"
-         "something else.",
+         "something else. A column of such numbers (identifiers, say) holds\n"
+         "no points: delete the column.",
          "    Stops at {word}; not counted: {rest}."},
         {"a word among the points",
          "A code is one word, and only numbers follow it. At a word (a title,\n"
@@ -867,7 +868,9 @@ const Texts kHungarian = {
          "A zhjegy legfeljebb 2147483647-ig (32 bit) olvassa a számokat. Egy\n"
          "nagyobb számnál abbahagyja a pontok beolvasását: sem azt, sem az\n"
          "utána álló pontokat nem számolja.",
-         "Nézze meg a számot: valószínűleg elírás, vagy a cellában más áll.",
+         "Nézze meg a számot: valószínűleg elírás, vagy a cellában más áll.\n"
+         "Ha egy egész oszlopban ilyen számok állnak (például azonosítók),\n"
+         "abban nincsenek pontszámok: törölje az oszlopot.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"szó a pontok között",
          "A kód egyetlen szó, és utána csak számok állnak. Egy szónál (cím,\n"

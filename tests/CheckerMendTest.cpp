@@ -103,6 +103,14 @@ std::vector<MendCase> MendCases() {
          return s.code + tab + Points(s) + tab + "1767207000";
        }),
        Trap::kOutsizedColumn, "1, 2, 4-6", DeleteColumn(4), kMeant},
+      // A school's identifiers beyond 32 bits after the code: deleted, as
+      // a column of such numbers.
+      {"IdentifierColumnBeyond32Bits",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return s.code + tab + "7234567890" + std::to_string(i + 1) + tab +
+                Points(s);
+       }),
+       Trap::kTooLarge, "1-6", DeleteColumn(1), kMeant},
       {"PercentageWithItsSign",
        Exported([&](const Student& s, std::size_t, int total) {
          return s.code + tab + Points(s) + tab +

@@ -891,6 +891,27 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
   if (has(Trap::kNamedNoPoints)) {
     deleted.insert(r.named_columns.begin(), r.named_columns.end());
   }
+  // A column of numbers too large on most of the lines named is deleted.
+  if (has(Trap::kTooLarge)) {
+    std::map<std::size_t, uint64_t> large;
+    uint64_t named = 0;
+    for (const SheetRow& row : rows) {
+      if (!names(Trap::kTooLarge, row.line)) continue;
+      ++named;
+      for (std::size_t c = 1; c <= row.cells.size(); ++c) {
+        const std::string& cell = row.cells[c - 1];
+        const std::size_t digits = cell[0] == '-' ? 1 : 0;
+        if (cell.size() > digits + 9 &&
+            cell.find_first_not_of("0123456789", digits) == std::string::npos &&
+            std::stoull(cell.substr(digits)) > 2147483647u) {
+          ++large[c];
+        }
+      }
+    }
+    for (const auto& [c, n] : large) {
+      if (n >= 2 && n * 3 >= named * 2) deleted.insert(c);
+    }
+  }
   const bool columns_change = to_front != 0 || !deleted.empty() ||
                               !deleted_roles.empty() || names_before_points;
 

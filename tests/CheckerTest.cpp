@@ -1710,6 +1710,49 @@ TEST(CheckerTest, ShapesOfTablesAreNamedInBothLanguages) {
   }
 }
 
+// A column of identifiers beyond 32 bits stops every line's points: its
+// mend says to delete it, in both languages.
+TEST(CheckerTest, ColumnOfNumbersTooLargeIsToDeleteInBothLanguages) {
+  const Result r =
+      CheckBytes("ABC123\t72345678901\t10\t5\r\nDEF456\t72345678902\t7\t8\r\n");
+  EXPECT_EQ(ellenor::Warnings(r, ellenor::kEnglish, Unchanged),
+            "WARNING: a number too large (2 lines)\n"
+            "Lines: 1, 2\n"
+            "zhjegy reads numbers up to 2147483647 (32 bits). At a larger one\n"
+            "it stops the reading of points: neither it nor the points after "
+            "it\n"
+            "are counted.\n"
+            "Check the number: it is likely a typo, or a cell that holds\n"
+            "something else. A column of such numbers (identifiers, say) "
+            "holds\n"
+            "no points: delete the column.\n"
+            "  Line 1, code ABC123: points none; total 0, grade 1.\n"
+            "    Stops at \"72345678901\"; not counted: \"72345678901 10 "
+            "5\".\n"
+            "  Line 2, code DEF456: points none; total 0, grade 1.\n"
+            "    Stops at \"72345678902\"; not counted: \"72345678902 7 "
+            "8\".\n"
+            "\n");
+  EXPECT_EQ(ellenor::Warnings(r, ellenor::kHungarian, Unchanged),
+            "FIGYELEM: túl nagy szám (2 sor)\n"
+            "Sorok: 1, 2\n"
+            "A zhjegy legfeljebb 2147483647-ig (32 bit) olvassa a számokat. "
+            "Egy\n"
+            "nagyobb számnál abbahagyja a pontok beolvasását: sem azt, sem az\n"
+            "utána álló pontokat nem számolja.\n"
+            "Nézze meg a számot: valószínűleg elírás, vagy a cellában más "
+            "áll.\n"
+            "Ha egy egész oszlopban ilyen számok állnak (például azonosítók),\n"
+            "abban nincsenek pontszámok: törölje az oszlopot.\n"
+            "  1. sor, kód: ABC123, pontok: nincs; összesen 0, jegy: 1.\n"
+            "    Itt áll meg: „72345678901”; ezt már nem számolja: "
+            "„72345678901 10 5”.\n"
+            "  2. sor, kód: DEF456, pontok: nincs; összesen 0, jegy: 1.\n"
+            "    Itt áll meg: „72345678902”; ezt már nem számolja: "
+            "„72345678902 7 8”.\n"
+            "\n");
+}
+
 // A title above the class, an error value in the last column of points,
 // and a deviation row under it, in both languages.
 TEST(CheckerTest, RowsToDeleteAndErrorValuesAreNamedInBothLanguages) {
