@@ -898,7 +898,8 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
     for (const SheetRow& row : rows) {
       if (!names(Trap::kTooLarge, row.line)) continue;
       ++named;
-      for (std::size_t c = 1; c <= row.cells.size(); ++c) {
+      // The code's own column is the codes'.
+      for (std::size_t c = 2; c <= row.cells.size(); ++c) {
         const std::string& cell = row.cells[c - 1];
         const std::size_t digits = cell[0] == '-' ? 1 : 0;
         if (cell.size() > digits + 9 &&
