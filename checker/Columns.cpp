@@ -18,6 +18,13 @@ namespace ellenor {
 
 namespace {
 
+// True for six capitals and digits: a Neptun code, with a digit or none.
+bool IsCapitalNeptun(const std::string& cell) {
+  return cell.size() == 6 && std::all_of(cell.begin(), cell.end(), [](char c) {
+           return IsUpper(c) || IsDigit(c);
+         });
+}
+
 // A signed number of 128 bits, in two's complement: the products of two
 // 64-bit numbers, which the percentage of a total needs.
 struct Wide {
@@ -590,7 +597,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         ++tally[i].ignored;
       }
       if (IsWordCell(cell)) ++tally[i].words;
-      if (IsCodeLike(cell)) ++tally[i].codes;
+      // A Neptun code of capitals alone (HMTFJF) is a code too.
+      if (IsCodeLike(cell) || IsCapitalNeptun(cell)) ++tally[i].codes;
       if (cell.find('@') != std::string::npos) ++emails[i];
       if (IsInteger(cell)) ++tally[i].integers;
       // Only tabs tell a cell of one word: blanks also part a name's words.

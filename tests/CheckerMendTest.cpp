@@ -345,6 +345,21 @@ std::vector<MendCase> MendCases() {
          return MoveColumn(1, 9)(DeleteColumn(1)(MoveColumn(2, 0)(bytes)));
        },
        kMeant},
+      // Neptun codes of capitals alone are codes all the same, not the
+      // e-mail addresses before them.
+      {"DateAndEmailOfAFormBeforeCodesOfCapitals",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "2026-05-12 10:3" + std::to_string(i) + tab + "st" +
+                std::to_string(i) + "@iskola.hu" + tab + "NEPTU" +
+                std::string(1, 'A' + i) + tab + Points(s);
+       }),
+       Trap::kCodeNotFirst,
+       "1-6",
+       [](const std::string& bytes) {
+         return MoveColumn(1, 9)(DeleteColumn(1)(MoveColumn(2, 0)(bytes)));
+       },
+       {"NEPTUA\t4", "NEPTUB\t1", "NEPTUC\t5", "NEPTUD\t2", "NEPTUE\t3",
+        "NEPTUF\t3"}},
       {"EmailBeforeTheNeptunCode",
        Exported([&](const Student& s, std::size_t i, int) {
          return "st" + std::to_string(i) + "@iskola.hu" + tab + s.code + tab +
