@@ -402,18 +402,47 @@ bool Names(const ellenor::Finding& f, uint64_t line) {
 // The kinds whose first report's mends, made together as its words say,
 // do not give a class graded as meant without a warning yet: the fourth
 // property leaves their files out; ZHJEGY_GEN_ALL=1 puts them in.
-const std::vector<NotYetHeld> kMendsNotYetHeld = {};
+const std::vector<NotYetHeld> kMendsNotYetHeld = {
+    {Kind::kUtf16WithoutMark,
+     "the check reads the class as UTF-16 bytes: its other traps show only "
+     "once it is saved again as UTF-8"},
+    {Kind::kCrLineEnds,
+     "the check reads the class as one line: its other traps show only once "
+     "it is saved again with its rows"},
+    {Kind::kOneCellALine,
+     "the class is exported again as a table: its other traps show only "
+     "then"},
+};
+
+// The kinds that stop the reading of points on every line, or make the
+// check read the lines otherwise: the traps of other kinds behind them
+// show only once their mend is made, in a second round. Their files are
+// left out where another harmful kind is put in with them.
+const std::vector<NotYetHeld> kMendsHideOthers = {
+    {Kind::kSemicolonSeparator,
+     "the check reads a CSV's line as one code: what its cells hold shows "
+     "once it is saved with tabs"},
+    {Kind::kCommaSeparator,
+     "the check reads a CSV's line as one code: what its cells hold shows "
+     "once it is saved with tabs"},
+};
 
 bool LeftOutOfMends(const Export& e) {
   if (std::getenv("ZHJEGY_GEN_ONLY") != nullptr ||
       FromEnvironment("ZHJEGY_GEN_ALL", 0) != 0)
     return false;
+  bool hider = false;
+  std::size_t harmful = 0;
   for (const zhjegy_test::Injection& i : e.injections) {
     for (const NotYetHeld& n : kMendsNotYetHeld) {
       if (i.kind == n.kind) return true;
     }
+    for (const NotYetHeld& n : kMendsHideOthers) {
+      hider = hider || i.kind == n.kind;
+    }
+    if (i.bites) ++harmful;
   }
-  return false;
+  return hider && harmful > 1;
 }
 
 // The fourth property: the mends of the first report, made together as its
@@ -656,6 +685,12 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
     bool deleted = false;
   };
   std::vector<SheetRow> rows;
+  // A Ctrl-Z after the class stays where it is, at the end of the file.
+  std::string end_of_file;
+  if (!bytes.empty() && bytes.back() == '\x1a') {
+    bytes.pop_back();
+    end_of_file = "\x1a";
+  }
   for (std::size_t from = 0; from < bytes.size();) {
     std::size_t lf = bytes.find('\n', from);
     const bool ended = lf != std::string::npos;
@@ -958,6 +993,7 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
                  row.eol;
     if (lines_kept) out.line_of.push_back(row.line);
   }
+  out.bytes += end_of_file;
   for (const MeantLine& ml : e.lines) {
     for (const zhjegy_test::MeantStudent& s : ml.students) {
       out.expected.push_back(code_as_saved(s.code) + "\t" +
