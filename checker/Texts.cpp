@@ -177,7 +177,8 @@ const Texts kEnglish = {
          "key), or only an invisible UTF-8 mark. zhjegy grades it as a\n"
          "student without a code.",
          "Delete the whole row, not just its contents (in a spreadsheet:\n"
-         "right-click the row's number, then delete the row).",
+         "right-click the row's number, then delete the row). Where a code\n"
+         "follows the invisible mark, delete only the blanks before it.",
          ""},
         {"an empty code cell",
          "The line starts with a blank or a tab and then a number: its code\n"
@@ -771,7 +772,8 @@ const Texts kHungarian = {
          "kiürített cellák), vagy csak egy láthatatlan UTF-8 jelölés. A\n"
          "zhjegy kód nélküli diákként osztályozza.",
          "Törölje az egész sort, ne csak a tartalmát (táblázatkezelőben: jobb\n"
-         "gomb a sor számán, majd a sor törlése).",
+         "gomb a sor számán, majd a sor törlése). Ha a láthatatlan jelölés\n"
+         "után kód áll, csak a kód előtti szóközöket törölje.",
          ""},
         {"üres kódcella",
          "A sor szóközzel vagy tabulátorral, majd egy számmal kezdődik: a kód\n"

@@ -810,10 +810,19 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
         token_roles.size() == row.cells.size() ? token_roles : e.columns;
     std::vector<std::string>& cells = row.cells;
     const std::vector<std::string> before = cells;
-    // The rows that hold no student.
+    // The rows that hold no student; blanks alone after the mark of
+    // UTF-8, before a code, are deleted alone.
     for (Trap t : {Trap::kHeaderNumbers, Trap::kSummaryRow, Trap::kNoCode,
                    Trap::kStatisticsRow, Trap::kTitleRow, Trap::kTableFrame}) {
       if (names(t, l)) row.deleted = true;
+    }
+    if (names(Trap::kNoCode, l) && l == 1 && !mark.empty() &&
+        text.find_first_not_of(" \t") != std::string::npos) {
+      row.deleted = false;
+      text.erase(0, text.find_first_not_of(" \t"));
+      row.changed = true;
+      row.text = text;
+      row.cells = CellsOfLine(text, sep);
     }
     const bool no_student = m != nullptr && m->students.empty();
     if ((names(Trap::kOddCode, l) || names(Trap::kWord, l)) && no_student) {

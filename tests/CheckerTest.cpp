@@ -2533,9 +2533,11 @@ TEST(CheckerTest, LineEndAndRowMendsSayWhatWorks) {
        "számán, majd a sor törlése).\n"},
       {"A 10\n\t\t\nB 20\n",
        "Delete the whole row, not just its contents (in a spreadsheet:\n"
-       "right-click the row's number, then delete the row).\n",
+       "right-click the row's number, then delete the row). Where a code\n"
+       "follows the invisible mark, delete only the blanks before it.\n",
        "Törölje az egész sort, ne csak a tartalmát (táblázatkezelőben: jobb\n"
-       "gomb a sor számán, majd a sor törlése).\n"},
+       "gomb a sor számán, majd a sor törlése). Ha a láthatatlan jelölés\n"
+       "után kód áll, csak a kód előtti szóközöket törölje.\n"},
   };
   for (const auto& c : cases) {
     const Result r = CheckBytes(c.bytes);
