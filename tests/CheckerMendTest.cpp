@@ -486,6 +486,7 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
     std::vector<std::pair<Trap, const char*>> want;  // In Trap order.
     std::vector<Mend> mends;                         // In their order.
     std::vector<std::size_t> columns;  // Those that the mend names, from 1.
+    std::vector<std::string> meant = kMeant;
   };
   const Case cases[] = {
       // Canvas's user ID after the code, and the percentage of the
@@ -528,6 +529,17 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kWord, "1"}, {Trap::kNamedNoPoints, "3"}},
        {DeleteLines({1}), DeleteColumn(1)},
        {}},
+      // Blanks between the mark of UTF-8 and the first code, as a copy
+      // leaves them: deleted alone, the mark stays, and so zhjegy reads
+      // it into the first code.
+      {"BlanksAfterTheMarkBeforeTheFirstCode",
+       "\xef\xbb\xbf  " + WithRow(0, "ABC123\t10\t20\t15"),
+       {{Trap::kNoCode, "1"}, {Trap::kWord, "1"}},
+       {Replace({{"\xef\xbb\xbf  ", "\xef\xbb\xbf"}})},
+       {},
+       {"\xef\xbb\xbf"
+        "ABC123\t4",
+        "DEF456\t1", "GHI789\t5", "JKL012\t2", "MNO345\t3", "PQR678\t3"}},
       // Teams: the points possible after each task's points. Line 3, of
       // full marks, gets a 5 either way.
       {"PointsPossibleAfterEachTask",
@@ -584,7 +596,7 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
     for (const Mend& m : c.mends) mended = m(mended);
     const Result after = CheckBytes(mended);
     EXPECT_TRUE(after.findings.empty()) << c.name << ": " << Described(after);
-    EXPECT_EQ(Graded(mended), kMeant) << c.name;
+    EXPECT_EQ(Graded(mended), c.meant) << c.name;
   }
 }
 
