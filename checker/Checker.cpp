@@ -29,6 +29,12 @@ namespace ellenor {
 
 namespace {
 
+// True when the line read as `h` and `s` heads a row of the whole class by
+// its words: Max, Átlag, Std. dev.
+bool IsRowOfTheClass(const Hallg& h, const Sor& s) {
+  return RowWordIn(h.Neptun, s.Szoveg, s.Kod).kind != RowWord::kNone;
+}
+
 namespace fs = std::filesystem;
 
 constexpr char kCtrlZ = '\x1a';
@@ -243,9 +249,9 @@ Result CheckFile(const fs::path& file) {
     }
     if (st == abnorm && s.Vege) break;
     ++line;  // A line after the class, or one more empty line.
-    // A row of maxima or averages under its word is no student that the
-    // end keeps from being graded.
-    if (st == norm && !h.Neptun.empty() && !IsSummaryWord(h.Neptun)) {
+    // A row of maxima or averages under its word (Max, Std. dev.) is no
+    // student that the end keeps from being graded.
+    if (st == norm && !h.Neptun.empty() && !IsRowOfTheClass(h, s)) {
       c.Add(Trap::kAfterEnd, CodeExample(line, h.Neptun));
       add_after(line, h, s);
     }
@@ -269,7 +275,7 @@ Result CheckFile(const fs::path& file) {
   if (r.facts.ctrl_z != CtrlZPlace::kNone && z.OpenAfter(file, ctrl_z_at)) {
     for (uint64_t at = r.facts.ctrl_z_line;; ++at) {
       if (!z.Read(st, h, s) || (st == abnorm && s.Vege)) break;
-      if (st == norm && !h.Neptun.empty() && !IsSummaryWord(h.Neptun)) {
+      if (st == norm && !h.Neptun.empty() && !IsRowOfTheClass(h, s)) {
         add_after(at, h, s);
       }
     }

@@ -142,6 +142,11 @@ const TrapCase kTrapCases[] = {
     {"StudentsAfterAnEmptyLine",
      "A 10\n\nB 20\n\nC 30\n",
      {{Trap::kAfterEnd, "3, 5"}}},
+    // Rows of the whole class after the empty line are no students that
+    // it keeps from being graded: the teacher deletes them all the same.
+    {"StatisticsAfterAnEmptyLine",
+     "A 10\t5\nB 20\t7\n\nStd. dev.\t4,27\t2,15\nMax\t20\t7\nC 30\t1\n",
+     {{Trap::kAfterEnd, "6"}}},
     {"StudentsAfterACtrlZ",
      "ABC123 40\x1a\r\nDEF456 50\r\nGHI789 45",
      {{Trap::kAfterCtrlZ, "2, 3"}}},
