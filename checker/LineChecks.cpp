@@ -145,6 +145,10 @@ bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
         !(IsNumbers(token, sum) && sum)) {
       continue;
     }
+    // A number of four digits or more is no point (a time of download,
+    // an identifier), and its own column's warning tells of it.
+    const std::size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
+    if (IsInteger(token) && token.size() >= sign + 4) continue;
     const std::size_t cell = CellAt(k.cells, i);
     if (cell == stop && stop >= k.roles.text_after_points) continue;
     if (cell < kColumns && cell >= k.roles.text_after_points &&

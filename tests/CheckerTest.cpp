@@ -680,6 +680,12 @@ TEST(CheckerTest, CommaInANameOfATabDelimitedFileIsNoSeparator) {
       {"NameAfterThePoints",
        "ABC123 5 7 Kiss, Anna\nDEF456\t5\t7\tNagy, B\xc3\xa9la\r\n",
        {}},
+      // Nor before a time of download, too large for a point, which
+      // zhjegy never reads there.
+      {"NameAfterThePointsBeforeATimeOfDownload",
+       "ABC123\t5\t7\tKiss, Anna\t1767207000\r\n"
+       "DEF456\t5\t7\tNagy, B\xc3\xa9la\t1767207000\r\n",
+       {}},
       {"CommaThenATab",
        "ABC123\tKiss,\t5\t7\r\nDEF456\t5\t7\r\n",
        {{Trap::kSeparator, "1"}}},
