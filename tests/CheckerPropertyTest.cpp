@@ -425,24 +425,55 @@ const std::vector<NotYetHeld> kMendsHideOthers = {
     {Kind::kCommaSeparator,
      "the check reads a CSV's line as one code: what its cells hold shows "
      "once it is saved with tabs"},
+    {Kind::kBarTable,
+     "the points stop at the first |: what the cells hold shows once the "
+     "| are replaced"},
+    {Kind::kFormTimestamp, "the points stop at the code in its later column"},
+    {Kind::kNumberingColumn,
+     "the points stop at the code after the row's number"},
+    {Kind::kIdAfterCode,
+     "the points stop at the identifier, a number too large"},
+    {Kind::kNameBeforePoints,
+     "the points stop at the name: fractions, dates and words behind it "
+     "show once it is moved"},
+    {Kind::kDecimalColumn,
+     "the points stop at the first number with decimals on most lines"},
+    {Kind::kFormScore,
+     "the score out of its maximum stops the points: a column after it is "
+     "warned of as points after a word"},
+    {Kind::kDateColumnAtEnd,
+     "the year of its dates, counted on every line, gives every line a 5: "
+     "what else changes a grade shows once it is deleted"},
+    {Kind::kDownloadTimeAtEnd,
+     "the time, counted on every line, gives every line a 5: what else "
+     "changes a grade shows once it is deleted"},
+    {Kind::kEmptyLineInside,
+     "the lines after it are checked for students alone"},
+    {Kind::kCtrlZInside, "the lines after it are checked for students alone"},
+    {Kind::kTitleRow,
+     "an empty line may follow the title: the lines after it are checked "
+     "for students alone"},
 };
 
 bool LeftOutOfMends(const Export& e) {
   if (std::getenv("ZHJEGY_GEN_ONLY") != nullptr ||
       FromEnvironment("ZHJEGY_GEN_ALL", 0) != 0)
     return false;
-  bool hider = false;
-  std::size_t harmful = 0;
+  std::set<Kind> hiders;
   for (const zhjegy_test::Injection& i : e.injections) {
     for (const NotYetHeld& n : kMendsNotYetHeld) {
       if (i.kind == n.kind) return true;
     }
     for (const NotYetHeld& n : kMendsHideOthers) {
-      hider = hider || i.kind == n.kind;
+      if (i.kind == n.kind) hiders.insert(i.kind);
     }
-    if (i.bites) ++harmful;
   }
-  return hider && harmful > 1;
+  for (const zhjegy_test::Injection& i : e.injections) {
+    for (Kind h : hiders) {
+      if (i.bites && i.kind != h) return true;
+    }
+  }
+  return false;
 }
 
 // The fourth property: the mends of the first report, made together as its
