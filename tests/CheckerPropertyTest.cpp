@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -409,6 +410,10 @@ const std::vector<NotYetHeld> kMendsNotYetHeld = {
     {Kind::kCrLineEnds,
      "the check reads the class as one line: its other traps show only once "
      "it is saved again with its rows"},
+    {Kind::kBarTable,
+     "with a mark of UTF-8 the blank that replaces the first | stands "
+     "between it and the first code, and a cell left empty is no cell once "
+     "the | are gone"},
     {Kind::kOneCellALine,
      "the class is exported again as a table: its other traps show only "
      "then"},
@@ -425,9 +430,6 @@ const std::vector<NotYetHeld> kMendsHideOthers = {
     {Kind::kCommaSeparator,
      "the check reads a CSV's line as one code: what its cells hold shows "
      "once it is saved with tabs"},
-    {Kind::kBarTable,
-     "the points stop at the first |: what the cells hold shows once the "
-     "| are replaced"},
     {Kind::kFormTimestamp, "the points stop at the code in its later column"},
     {Kind::kNumberingColumn,
      "the points stop at the code after the row's number"},
@@ -789,30 +791,11 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
         }
       }
     }
-    if (names(Trap::kInvisibleSpace, l)) {
-      text = WithoutInvisibles(text, eight_bit, sep == "\t" ? "\t" : " ");
-    }
-    if (names(Trap::kLoneSign, l)) {
-      for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        if ((text[i] == '-' || text[i] == '+') && text[i + 1] == ' ') {
-          std::size_t j = i + 1;
-          while (j < text.size() && text[j] == ' ') ++j;
-          if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
-            text.erase(i + 1, j - i - 1);
-          }
-        }
-      }
-    }
-    if (names(Trap::kOtherMinus, l)) {
-      text =
-          mends::Replace({{"\xe2\x80\x93", "-"}, {"\xe2\x88\x92", "-"}})(text);
-      if (eight_bit) text = mends::Replace({{"\x96", "-"}})(text);
-    }
     // The cells that the teacher decides get the whole points meant.
     const bool decides =
         m != nullptr && (names(Trap::kFraction, l) || names(Trap::kWord, l) ||
                          names(Trap::kDate, l) || names(Trap::kErrorValue, l) ||
-                         names(Trap::kGlued, l));
+                         names(Trap::kGlued, l) || names(Trap::kLoneSign, l));
     if (decides && blanks) {
       // In Notepad: after the code, the text of the cell is typed over.
       for (const auto& [written, whole] : m->decided) {
@@ -833,6 +816,25 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
                   static_cast<std::ptrdiff_t>(before + tokens - 1));
         }
       }
+    }
+    if (names(Trap::kInvisibleSpace, l)) {
+      text = WithoutInvisibles(text, eight_bit, sep == "\t" ? "\t" : " ");
+    }
+    if (names(Trap::kLoneSign, l)) {
+      for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        if ((text[i] == '-' || text[i] == '+') && text[i + 1] == ' ') {
+          std::size_t j = i + 1;
+          while (j < text.size() && text[j] == ' ') ++j;
+          if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            text.erase(i + 1, j - i - 1);
+          }
+        }
+      }
+    }
+    if (names(Trap::kOtherMinus, l)) {
+      text =
+          mends::Replace({{"\xe2\x80\x93", "-"}, {"\xe2\x88\x92", "-"}})(text);
+      if (eight_bit) text = mends::Replace({{"\x96", "-"}})(text);
     }
     row.changed = text != row.text;
     row.text = text;
