@@ -142,6 +142,23 @@ const TrapCase kTrapCases[] = {
     {"StudentsAfterAnEmptyLine",
      "A 10\n\nB 20\n\nC 30\n",
      {{Trap::kAfterEnd, "3, 5"}}},
+    // A line whose points an invisible space cuts short tells nothing of
+    // the columns: the grade column of the others is warned of all the
+    // same, in a class of eight.
+    {"GradeColumnBesidePointsCutShort",
+     "kiraly_z4\t6\t7\t17\t19\t4\t5\t9\t11\t5\n"
+     "kovacsi\t7\t9\t23\t23\t7\t5\t10\t11\t5\n"
+     "farkas_z6\t1\t1\t9\t1\t3\t1\t2\t0\t1\n"
+     "szilagyi_l9\t3\t5\t7\t17\t3\t4\t5\t12\t5\n"
+     "\t\t\t\t\t\t\t\t\t\n"
+     "molnarb\t6\t9\t21\t19\t4\t3\t7\t13\t5\n"
+     "szoke_d9\t2\t7\t8\t15\xe2\x80\x84"
+     "5\t2\t9\t9\t5\n"
+     "nemetha\t4\t6\t16\t14\t3\t4\t9\t9\t5\n"
+     "kissanna\t0\t1\t4\t2\t0\t0\t3\t0\t1\n",
+     {{Trap::kGradeColumn, "1-4, 6, 8, 9"},
+      {Trap::kNoCode, "5"},
+      {Trap::kInvisibleSpace, "7"}}},
     // Rows of the whole class after the empty line are no students that
     // it keeps from being graded: the teacher deletes them all the same.
     {"StatisticsAfterAnEmptyLine",
