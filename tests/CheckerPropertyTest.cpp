@@ -449,6 +449,12 @@ const std::vector<NotYetHeld> kMendsHideOthers = {
     {Kind::kDownloadTimeAtEnd,
      "the time, counted on every line, gives every line a 5: what else "
      "changes a grade shows once it is deleted"},
+    {Kind::kUserIdAfterCode,
+     "the user ID, counted on every line, gives every line a 5: what else "
+     "changes a grade shows once it is deleted"},
+    {Kind::kLeadingBlanks,
+     "after a mark of UTF-8, blanks leave zhjegy the mark for the first "
+     "line's code: what follows on that line shows once they are deleted"},
     {Kind::kEmptyLineInside,
      "the lines after it are checked for students alone"},
     {Kind::kCtrlZInside, "the lines after it are checked for students alone"},
@@ -473,6 +479,12 @@ bool LeftOutOfMends(const Export& e) {
   for (const zhjegy_test::Injection& i : e.injections) {
     for (Kind h : hiders) {
       if (i.bites && i.kind != h) return true;
+    }
+    // Two kinds that stop the points on one line: the reading stops at
+    // the first, and the second shows once that is mended.
+    for (const zhjegy_test::Injection& j : e.injections) {
+      if (&i != &j && i.line != 0 && i.line == j.line && i.bites && j.bites)
+        return true;
     }
   }
   return false;
