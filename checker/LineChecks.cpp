@@ -331,13 +331,14 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
 void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A % after the last point: the line is warned of as a percentage.
   const std::string& text = s.Szoveg;
-  // Points cut short by an error value or by an invisible space, which
-  // are warned of, tell nothing of the columns after them: its line would
-  // hide a grade column. One in a column of notes after the points cuts
-  // nothing short.
-  if (s.Maradek < text.size() &&
-      (IsErrorValue(TokenAt(text, s.Maradek)) ||
-       FindHidden(TokenAt(text, s.Maradek)).at != std::string::npos)) {
+  // Points cut short by an error value, or by an invisible space after a
+  // point, which are warned of, tell nothing of the columns after them:
+  // its line would hide a grade column. One in a column of notes after
+  // the points cuts nothing short, nor does a space inside a name.
+  const std::string stop =
+      s.Maradek < text.size() ? TokenAt(text, s.Maradek) : std::string();
+  if (IsErrorValue(stop) || (FindHidden(stop).at != std::string::npos &&
+                             IsInteger(PartsOf(stop)[0]))) {
     bool in_points = PointFollows(text, s.Maradek, k);
     if (!in_points && text.find('\t') != std::string::npos) {
       SplitCells(text, k.cells);

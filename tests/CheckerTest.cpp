@@ -159,6 +159,16 @@ const TrapCase kTrapCases[] = {
      {{Trap::kGradeColumn, "1-4, 6, 8, 9"},
       {Trap::kNoCode, "5"},
       {Trap::kInvisibleSpace, "7"}}},
+    // A no-break space inside a name after the points cuts no point
+    // short: its line tells of the total column as any other.
+    {"TotalColumnBeforeANameWithANoBreakSpace",
+     "ABC123\t10\t5\t15\tKiss\xc2\xa0"
+     "Anna\t1767207000\n"
+     "DEF456\t20\t5\t25\tNagy B\xc3\xa9la\t1767207000\n"
+     "GHI789\t8\t4\t12\tT\xc3\xb3th P\xc3\xa9ter\t1767207000\n"
+     "JKL012\t12\t9\t21\tSzab\xc3\xb3 \xc3\x89va\t1767207000\n"
+     "MNO345\t15\t10\t25\tVarga Zolt\xc3\xa1n\t1767207000\n",
+     {{Trap::kTotalColumn, "1-5"}}},
     // Rows of the whole class after the empty line are no students that
     // it keeps from being graded: the teacher deletes them all the same.
     {"StatisticsAfterAnEmptyLine",
