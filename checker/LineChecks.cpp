@@ -132,11 +132,10 @@ bool IsCommaOfAName(const std::string& text, std::size_t pos,
 // named "Programming 1 - Group A") nor in a column of text after the
 // points, whose numbers zhjegy would never count once the stop is mended.
 bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
-  if (text.find('\t') == std::string::npos || k.roles.text_after_points == 0) {
-    return NumberFollows(text, pos);
-  }
-  SplitCells(text, k.cells);
-  const std::size_t stop = CellAt(k.cells, pos);
+  const bool cells =
+      text.find('\t') != std::string::npos && k.roles.text_after_points != 0;
+  if (cells) SplitCells(text, k.cells);
+  const std::size_t stop = cells ? CellAt(k.cells, pos) : 0;
   for (std::size_t i = NextTokenAt(text, pos); i < text.size();
        i = NextTokenAt(text, i)) {
     const std::string token = TokenAt(text, i);
@@ -149,6 +148,7 @@ bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
     // an identifier), and its own column's warning tells of it.
     const std::size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
     if (IsInteger(token) && token.size() >= sign + 4) continue;
+    if (!cells) return true;
     const std::size_t cell = CellAt(k.cells, i);
     if (cell == stop && stop >= k.roles.text_after_points) continue;
     if (cell < kColumns && cell >= k.roles.text_after_points &&

@@ -713,6 +713,10 @@ TEST(CheckerTest, CommaInANameOfATabDelimitedFileIsNoSeparator) {
        "ABC123\t5\t7\tKiss, Anna\t1767207000\r\n"
        "DEF456\t5\t7\tNagy, B\xc3\xa9la\t1767207000\r\n",
        {}},
+      {"NameWithoutTabsBeforeATimeOfDownload",
+       "ABC123 5 7 Kiss, Anna 1767207000\n"
+       "DEF456 5 7 Nagy, B\xc3\xa9la 1767207000\n",
+       {}},
       {"CommaThenATab",
        "ABC123\tKiss,\t5\t7\r\nDEF456\t5\t7\r\n",
        {{Trap::kSeparator, "1"}}},
