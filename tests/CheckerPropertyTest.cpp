@@ -1040,7 +1040,11 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
       row.changed = row.changed || cells != row.cells;
       row.cells = cells;
     }
-    const bool rebuilt = row.changed || out_sep != sep;
+    // A row whose cells are still those of its text keeps its text, with
+    // the mends typed into it, and its blanks.
+    const bool rebuilt =
+        out_sep != sep ||
+        (row.changed && row.cells != CellsOfLine(row.text, sep));
     out.bytes += (out.bytes.empty() ? mark : std::string()) +
                  (rebuilt ? RowOfCells(row.cells, out_sep) : row.text) +
                  row.eol;
