@@ -790,7 +790,8 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
       const std::vector<std::string>& written = e.cells[l - 1];
       std::string joined;
       for (std::size_t c = 0; c < written.size(); ++c) {
-        joined += (c > 0 ? e.separator : std::string()) + written[c];
+        joined +=
+            (c > 0 ? e.separator : std::string()) + code_as_saved(written[c]);
       }
       const std::size_t start = text.find_first_not_of(' ');
       if (start != std::string::npos && text.substr(start) == joined) {
@@ -809,7 +810,8 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
                          names(Trap::kGlued, l) || names(Trap::kLoneSign, l));
     if (decides && blanks) {
       // In Notepad: after the code, the text of the cell is typed over.
-      for (const auto& [written, whole] : m->decided) {
+      for (const auto& [as_written, whole] : m->decided) {
+        const std::string written = code_as_saved(as_written);
         const std::size_t code_end =
             text.find(' ', text.find_first_not_of(' '));
         const std::size_t at = code_end == std::string::npos
@@ -874,7 +876,11 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
     }
     if (l < last_after_end && text.empty()) row.deleted = true;
     if (cells.empty()) continue;
-    const std::string* code = meant_code(l);
+    // The code as the file saved again holds it.
+    const std::string* meant_one = meant_code(l);
+    const std::string saved_code =
+        meant_one != nullptr ? code_as_saved(*meant_one) : std::string();
+    const std::string* code = meant_one != nullptr ? &saved_code : nullptr;
     if (names(Trap::kEmptyFirstCell, l) && code != nullptr) {
       if (cells[0].empty()) {
         cells[0] = *code;
@@ -908,7 +914,8 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
       cells[0] = *code;
     }
     if (decides && !blanks) {
-      for (const auto& [written, whole] : m->decided) {
+      for (const auto& [as_written, whole] : m->decided) {
+        const std::string written = code_as_saved(as_written);
         for (std::size_t c = 1; c < cells.size(); ++c) {
           if (cells[c] == written) {
             cells[c] = whole;
