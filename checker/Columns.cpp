@@ -18,11 +18,14 @@ namespace ellenor {
 
 namespace {
 
-// True for six capitals and digits: a Neptun code, with a digit or none.
-bool IsCapitalNeptun(const std::string& cell) {
-  return cell.size() == 6 && std::all_of(cell.begin(), cell.end(), [](char c) {
-           return IsUpper(c) || IsDigit(c);
-         });
+// True for six letters and digits of one case: a Neptun code, with a
+// digit or none, in capitals or as Moodle's user name (HMTFJF, sspigs).
+bool IsNeptunOfLetters(const std::string& cell) {
+  const auto all = [&cell](bool (*letter)(char)) {
+    return std::all_of(cell.begin(), cell.end(),
+                       [letter](char c) { return letter(c) || IsDigit(c); });
+  };
+  return cell.size() == 6 && (all(IsUpper) || all(IsLower));
 }
 
 // A signed number of 128 bits, in two's complement: the products of two
@@ -597,8 +600,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         ++tally[i].ignored;
       }
       if (IsWordCell(cell)) ++tally[i].words;
-      // A Neptun code of capitals alone (HMTFJF) is a code too.
-      if (IsCodeLike(cell) || IsCapitalNeptun(cell)) ++tally[i].codes;
+      // A Neptun code of letters alone (HMTFJF, sspigs) is a code too.
+      if (IsCodeLike(cell) || IsNeptunOfLetters(cell)) ++tally[i].codes;
       if (cell.find('@') != std::string::npos) ++emails[i];
       if (IsInteger(cell)) ++tally[i].integers;
       // Only tabs tell a cell of one word: blanks also part a name's words.

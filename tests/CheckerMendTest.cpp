@@ -360,6 +360,20 @@ std::vector<MendCase> MendCases() {
        },
        {"NEPTUA\t4", "NEPTUB\t1", "NEPTUC\t5", "NEPTUD\t2", "NEPTUE\t3",
         "NEPTUF\t3"}},
+      // Moodle's user names, Neptun codes in lower case, of letters alone.
+      {"DateAndEmailOfAFormBeforeCodesOfSmallLetters",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "2026-05-12 10:3" + std::to_string(i) + tab + "st" +
+                std::to_string(i) + "@iskola.hu" + tab + "neptu" +
+                std::string(1, 'a' + i) + tab + Points(s);
+       }),
+       Trap::kCodeNotFirst,
+       "1-6",
+       [](const std::string& bytes) {
+         return MoveColumn(1, 9)(DeleteColumn(1)(MoveColumn(2, 0)(bytes)));
+       },
+       {"neptua\t4", "neptub\t1", "neptuc\t5", "neptud\t2", "neptue\t3",
+        "neptuf\t3"}},
       {"EmailBeforeTheNeptunCode",
        Exported([&](const Student& s, std::size_t i, int) {
          return "st" + std::to_string(i) + "@iskola.hu" + tab + s.code + tab +
