@@ -886,7 +886,10 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
         cells[0] = *code;
       } else {
         cells.insert(cells.begin(), *code);
-        row.roles.insert(row.roles.begin(), "code");
+        // The code's column had no cell of its own in a copy.
+        if (row.roles.size() < cells.size()) {
+          row.roles.insert(row.roles.begin(), "code");
+        }
       }
     }
     if (names(Trap::kSplitCode, l)) {
