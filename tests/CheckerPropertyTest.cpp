@@ -493,8 +493,8 @@ bool LeftOutOfMends(const Export& e) {
 // words say, give a class that the checker is silent on and that zhjegy
 // grades as meant.
 
-// The invisible spaces and characters that a copy leaves, as UTF-8; an
-// 8-bit file has the no-break space alone (A0).
+// The invisible spaces and characters that a copy leaves, by their code
+// points in UTF-8; an 8-bit file has the no-break space alone.
 bool IsInvisible(uint32_t cp) {
   return cp == 0x00a0 || cp == 0x00ad || cp == 0x1680 || cp == 0x180e ||
          (cp >= 0x2000 && cp <= 0x200f) || cp == 0x202f || cp == 0x205f ||
@@ -520,9 +520,9 @@ std::size_t Utf8At(const std::string& s, std::size_t i, uint32_t& cp) {
   return n;
 }
 
-// `s` with each invisible character replaced by what `with(at_end)` gives:
-// `at_end` when it ends its cell (a tab, the line's end or another blank
-// follows).
+// `s` with each invisible character replaced: with a blank where it ends
+// its cell (a tab, a blank or the end of `s` follows), with `inside`
+// elsewhere. `eight_bit` reads `s` a byte a character.
 std::string WithoutInvisibles(const std::string& s, bool eight_bit,
                               const std::string& inside) {
   std::string out;
@@ -530,7 +530,10 @@ std::string WithoutInvisibles(const std::string& s, bool eight_bit,
     uint32_t cp = 0;
     std::size_t n = eight_bit ? 1 : Utf8At(s, i, cp);
     if (eight_bit) cp = static_cast<unsigned char>(s[i]);
-    if (n == 0) n = 1, cp = 0;
+    if (n == 0) {
+      n = 1;
+      cp = 0;
+    }
     // In an 8-bit file the no-break space is A0, or FF in code page 852.
     if (eight_bit ? cp == 0xa0 || cp == 0xff : cp >= 0x80 && IsInvisible(cp)) {
       const bool at_end =
@@ -647,7 +650,8 @@ bool WithDecimals(const std::string& cell, std::string& whole,
   std::size_t i = cell[0] == '-' ? 1 : 0;
   const std::size_t digits = i;
   while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
-  if (i == digits || i + 1 >= cell.size() || (cell[i] != ',' && cell[i] != '.'))
+  if (i == digits || i - digits > 18 || i + 1 >= cell.size() ||
+      (cell[i] != ',' && cell[i] != '.'))
     return false;
   const std::size_t point = i;
   bool zeros = true;
@@ -899,9 +903,9 @@ Mended MendedAsReported(const Export& e, const ellenor::Result& r) {
       } else if (cells.size() > 1) {
         cells[0] += cells[1];
         cells.erase(cells.begin() + 1);
-        if (row.roles.size() > 1 && row.roles == e.columns) {
-          // The code's second half was no column of its own.
-        } else if (row.roles.size() > 1) {
+        // The code's second half took a column of its own among the
+        // tokens of a copy; among the table's columns it never had one.
+        if (row.roles.size() > 1 && row.roles != e.columns) {
           row.roles.erase(row.roles.begin() + 1);
         }
       }
