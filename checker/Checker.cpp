@@ -30,9 +30,12 @@ namespace ellenor {
 namespace {
 
 // True when the line read as `h` and `s` heads a row of the whole class by
-// its words: Max, Átlag, Std. dev.
+// its words: Max, Átlag, Std. dev.; in a CSV, by its first cell (Átlag:;2).
 bool IsRowOfTheClass(const Hallg& h, const Sor& s) {
-  return RowWordIn(h.Neptun, s.Szoveg, s.Kod).kind != RowWord::kNone;
+  const std::string cell = h.Neptun.substr(0, h.Neptun.find_first_of(";,"));
+  return RowWordIn(h.Neptun, s.Szoveg, s.Kod).kind != RowWord::kNone ||
+         (cell.size() < h.Neptun.size() &&
+          RowWordIn(cell, {}, 0).kind != RowWord::kNone);
 }
 
 namespace fs = std::filesystem;

@@ -292,7 +292,14 @@ bool IsTitleRow(const std::string& code, const Hallg& h, RowWordOf row,
       h.Pontok[0] <= kLastYear) {
     return true;
   }
-  return k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0;
+  // A code is of the class's shape as the teacher sees it: without the
+  // characters that show nothing.
+  std::string seen = code;
+  if (FindHidden(code).at != std::string::npos) {
+    seen.clear();
+    for (const std::string& part : PartsOf(code)) seen += part;
+  }
+  return k.roles.shape != 0 && (ShapesOf(seen) & k.roles.shape) == 0;
 }
 
 // The points of the line read as `h` that are no task's, by their size

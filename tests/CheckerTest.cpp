@@ -169,6 +169,17 @@ const TrapCase kTrapCases[] = {
      "JKL012\t12\t9\t21\tSzab\xc3\xb3 \xc3\x89va\t1767207000\n"
      "MNO345\t15\t10\t25\tVarga Zolt\xc3\xa1n\t1767207000\n",
      {{Trap::kTotalColumn, "1-5"}}},
+    // The first student's code holds a zero-width space: it has the
+    // class's shape as the teacher sees it, so the line is no title.
+    {"ZeroWidthSpaceInTheFirstCode",
+     "kissan\xe2\x80\x8b"
+     "na 7 4 3\nnagybela 5 5 5\ntoth.peter 1 2 3\nszabo_eva 4 4 4\n"
+     "varga.zoli 3 3 3\nkiss.bela 2 2 2\n",
+     {{Trap::kHiddenInCode, "1"}}},
+    // A CSV's row of averages after the empty line, by its first cell.
+    {"AveragesOfACsvAfterAnEmptyLine",
+     "kiss.anna;1;2\r\nnagy.bela;3;4\r\n\r\n\xc3\x81tlag:;2;3\r\n",
+     {{Trap::kSeparator, "1, 2"}}},
     // Rows of the whole class after the empty line are no students that
     // it keeps from being graded: the teacher deletes them all the same.
     {"StatisticsAfterAnEmptyLine",
