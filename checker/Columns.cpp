@@ -509,6 +509,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   // The cells of each column, on the rows of data, that are e-mail
   // addresses.
   std::vector<uint64_t> emails(kColumns, 0);
+  // Cells of whole numbers of four digits or more: a time, an identifier.
+  std::vector<uint64_t> large(kColumns, 0);
   std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
   for (const Row& r : rows) {
@@ -603,7 +605,12 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       // A Neptun code of letters alone (HMTFJF, sspigs) is a code too.
       if (IsCodeLike(cell) || IsNeptunOfLetters(cell)) ++tally[i].codes;
       if (cell.find('@') != std::string::npos) ++emails[i];
-      if (IsInteger(cell)) ++tally[i].integers;
+      if (IsInteger(cell)) {
+        ++tally[i].integers;
+        if (cell.size() >= (cell[0] == '-' || cell[0] == '+' ? 5u : 4u)) {
+          ++large[i];
+        }
+      }
       // Only tabs tell a cell of one word: blanks also part a name's words.
       if (i > last_number && IsOneWord(cell) &&
           text.find('\t') != std::string::npos) {
@@ -688,8 +695,11 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       roles.named_columns.push_back(i);
     }
   }
+  // The points end at the last column of whole numbers, but for one of
+  // times or identifiers, which holds no points.
   for (std::size_t i = 1; i < kColumns; ++i) {
-    if (tally[i].present > 0 && most(tally[i].integers, tally[i].present)) {
+    if (tally[i].present > 0 && most(tally[i].integers, tally[i].present) &&
+        !most(large[i], tally[i].integers)) {
       roles.text_after_points = i + 1;
     }
   }

@@ -180,6 +180,14 @@ const TrapCase kTrapCases[] = {
     {"AveragesOfACsvAfterAnEmptyLine",
      "kiss.anna;1;2\r\nnagy.bela;3;4\r\n\r\n\xc3\x81tlag:;2;3\r\n",
      {{Trap::kSeparator, "1, 2"}}},
+    // A column of times of download holds no points: an error value in
+    // the notes before it stands after the points, and its line tells of
+    // the total column as any other.
+    {"ErrorValueInTheNotesBeforeATimeOfDownload",
+     "anna\t30\t10\t20\t\t1760646561\r\nbela\t12\t5\t7\t\t1760646561\r\n"
+     "cili\t9\t4\t5\t#N/A\t1760646561\r\ndani\t25\t20\t5\t\t1760646561\r\n"
+     "emma\t16\t8\t8\t\t1760646561\r\nferi\t3\t1\t2\t\t1760646561\r\n",
+     {{Trap::kTotalColumn, "1-6"}, {Trap::kOutsizedColumn, "2, 5, 6"}}},
     // Rows of the whole class after the empty line are no students that
     // it keeps from being graded: the teacher deletes them all the same.
     {"StatisticsAfterAnEmptyLine",
