@@ -32,6 +32,15 @@ namespace ellenor {
 
 namespace {
 
+// True when the line read as `h` and `s` heads a row of the whole class by
+// its words: Max, Átlag, Std. dev.; in a CSV, by its first cell (Átlag:;2).
+bool IsRowOfTheClass(const Hallg& h, const Sor& s) {
+  const std::string cell = h.Neptun.substr(0, h.Neptun.find_first_of(";,"));
+  return RowWordIn(h.Neptun, s.Szoveg, s.Kod).kind != RowWord::kNone ||
+         (cell.size() < h.Neptun.size() &&
+          RowWordIn(cell, {}, 0).kind != RowWord::kNone);
+}
+
 namespace fs = std::filesystem;
 
 constexpr char kCtrlZ = '\x1a';
@@ -254,9 +263,9 @@ Result CheckFile(const fs::path& file) {
     }
     if (st == abnorm && s.Vege) break;
     ++line;  // A line after the class, or one more empty line.
-    // A row of maxima or averages under its word is no student that the
-    // end keeps from being graded.
-    if (st == norm && !h.Neptun.empty() && !IsSummaryWord(h.Neptun)) {
+    // A row of maxima or averages under its word (Max, Std. dev.) is no
+    // student that the end keeps from being graded.
+    if (st == norm && !h.Neptun.empty() && !IsRowOfTheClass(h, s)) {
       c.Add(Trap::kAfterEnd, CodeExample(line, h.Neptun));
       add_after(line, h, s);
     }
@@ -280,7 +289,7 @@ Result CheckFile(const fs::path& file) {
   if (r.facts.ctrl_z != CtrlZPlace::kNone && z.OpenAfter(file, ctrl_z_at)) {
     for (uint64_t at = r.facts.ctrl_z_line;; ++at) {
       if (!z.Read(st, h, s) || (st == abnorm && s.Vege)) break;
-      if (st == norm && !h.Neptun.empty() && !IsSummaryWord(h.Neptun)) {
+      if (st == norm && !h.Neptun.empty() && !IsRowOfTheClass(h, s)) {
         add_after(at, h, s);
       }
     }

@@ -21,6 +21,16 @@ namespace ellenor {
 
 namespace {
 
+// True for six letters and digits of one case: a Neptun code, with a
+// digit or none, in capitals or as Moodle's user name (HMTFJF, sspigs).
+bool IsNeptunOfLetters(const std::string& cell) {
+  const auto all = [&cell](bool (*letter)(char)) {
+    return std::all_of(cell.begin(), cell.end(),
+                       [letter](char c) { return letter(c) || IsDigit(c); });
+  };
+  return cell.size() == 6 && (all(IsUpper) || all(IsLower));
+}
+
 // A signed number of 128 bits, in two's complement: the products of two
 // 64-bit numbers, which the percentage of a total needs.
 struct Wide {
@@ -708,6 +718,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   // The rows of data cut at tabs: only tabs tell a column of text among
   // the points, where blanks part the words of one cell too.
   uint64_t tab_rows = 0;
+  // Cells of whole numbers of four digits or more: a time, an identifier.
+  std::vector<uint64_t> large(kColumns, 0);
   std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
   // The whole number of each column on the row of data before.
@@ -802,13 +814,17 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         ++tally[i].ignored;
       }
       if (IsWordCell(cell)) ++tally[i].words;
-      if (IsCodeLike(cell)) ++tally[i].codes;
+      // A Neptun code of letters alone (HMTFJF, sspigs) is a code too.
+      if (IsCodeLike(cell) || IsNeptunOfLetters(cell)) ++tally[i].codes;
       if (cell.find('@') != std::string::npos) ++emails[i];
       if (IsNumberLike(cell) || IsScoreCell(cell)) ++numberish[i];
       bool whole = false;
       if (IsDecimal(cell, whole) && whole) roles.whole_decimals = true;
       if (IsInteger(cell)) {
         ++tally[i].integers;
+        if (cell.size() >= (cell[0] == '-' || cell[0] == '+' ? 5u : 4u)) {
+          ++large[i];
+        }
         if (FitsInAPoint(cell)) {
           const int64_t v = std::stoll(cell);
           if (v == previous[i] + 1) ++tally[i].counts_up;
@@ -903,8 +919,11 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       }
     }
   }
+  // The points end at the last column of whole numbers, but for one of
+  // times or identifiers, which holds no points.
   for (std::size_t i = 1; i < kColumns; ++i) {
-    if (tally[i].present > 0 && most(tally[i].integers, tally[i].present)) {
+    if (tally[i].present > 0 && most(tally[i].integers, tally[i].present) &&
+        !most(large[i], tally[i].integers)) {
       roles.text_after_points = i + 1;
     }
   }

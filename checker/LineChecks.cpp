@@ -139,12 +139,10 @@ bool IsCommaOfAName(const std::string& text, std::size_t pos,
 // nor in a column of the points as a percentage.
 bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
   const std::vector<std::size_t>& share = k.roles.share_columns;
-  if (text.find('\t') == std::string::npos ||
-      (k.roles.text_after_points == 0 && share.empty())) {
-    return NumberFollows(text, pos);
-  }
-  SplitCells(text, k.cells);
-  const std::size_t stop = CellAt(k.cells, pos);
+  const bool cells = text.find('\t') != std::string::npos &&
+                     (k.roles.text_after_points != 0 || !share.empty());
+  if (cells) SplitCells(text, k.cells);
+  const std::size_t stop = cells ? CellAt(k.cells, pos) : 0;
   for (std::size_t i = NextTokenAt(text, pos); i < text.size();
        i = NextTokenAt(text, i)) {
     const std::string token = TokenAt(text, i);
@@ -153,6 +151,11 @@ bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
         !(IsNumbers(token, sum) && sum)) {
       continue;
     }
+    // A number of four digits or more is no point (a time of download,
+    // an identifier), and its own column's warning tells of it.
+    const std::size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
+    if (IsInteger(token) && token.size() >= sign + 4) continue;
+    if (!cells) return true;
     const std::size_t cell = CellAt(k.cells, i);
     if (std::find(share.begin(), share.end(), cell) != share.end()) continue;
     if (cell == stop && stop >= k.roles.text_after_points) continue;
@@ -218,7 +221,18 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   // own ("Thursday, 31 December 2026").
   const bool quoted_cell =
       word[0] == '"' && text.find('\t') != std::string::npos;
-  if (word.find(',') != std::string::npos && !quoted_cell &&
+  // A word that ends with its comma before a blank, with no point before
+  // it, above the students and after a first word without a letter (a
+  // school year), is a title's prose: 2025/26 ősz, 1. zh.
+  const std::size_t end = s.Maradek + word.size();
+  const bool prose =
+      !k.students_seen &&
+      std::none_of(code.begin(), code.end(),
+                   [](char c) { return IsUpper(c) || IsLower(c); }) &&
+      h.Pontok.empty() && word.size() >= 2 &&
+      word.find(',') == word.size() - 1 && IsWordCell(word) &&
+      end < text.size() && text[end] == ' ';
+  if (word.find(',') != std::string::npos && !prose && !quoted_cell &&
       !IsCommaOfAName(text, s.Maradek, word, follows))
     return Trap::kSeparator;
   if (word == "+" || word == "-") {
@@ -342,7 +356,14 @@ bool IsTitleRow(const std::string& code, const Hallg& h, RowWordOf row,
       h.Pontok[0] <= kLastYear) {
     return true;
   }
-  return k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0;
+  // A code is of the class's shape as the teacher sees it: without the
+  // characters that show nothing.
+  std::string seen = code;
+  if (FindHidden(code).at != std::string::npos) {
+    seen.clear();
+    for (const std::string& part : PartsOf(code)) seen += part;
+  }
+  return k.roles.shape != 0 && (ShapesOf(seen) & k.roles.shape) == 0;
 }
 
 // The points of the line read as `h` that are no task's, by their size
@@ -393,10 +414,14 @@ void AddToColumns(uint64_t line, const Hallg& h, const Sor& s, Checks& k,
                   const Hallg* shown = nullptr) {
   // A % after the last point: the line is warned of as a percentage.
   const std::string& text = s.Szoveg;
-  // Points cut short by an error value, which is warned of, tell nothing
-  // of the columns after them: its line would hide a grade column. One in
-  // a column of notes after the points cuts nothing short.
-  if (s.Maradek < text.size() && IsErrorValue(TokenAt(text, s.Maradek))) {
+  // Points cut short by an error value, or by an invisible space after a
+  // point, which are warned of, tell nothing of the columns after them:
+  // its line would hide a grade column. One in a column of notes after
+  // the points cuts nothing short, nor does a space inside a name.
+  const std::string stop =
+      s.Maradek < text.size() ? TokenAt(text, s.Maradek) : std::string();
+  if (IsErrorValue(stop) || (FindHidden(stop).at != std::string::npos &&
+                             IsInteger(PartsOf(stop)[0]))) {
     bool in_points = PointFollows(text, s.Maradek, k);
     if (!in_points && text.find('\t') != std::string::npos) {
       SplitCells(text, k.cells);
@@ -659,11 +684,27 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       }
       std::string joined;
       for (const std::string& part : parts) joined += part;
+      const bool before_point = point;
       if (k.roles.shape != 0) {
-        point = point && !((ShapesOf(joined) & k.roles.shape) != 0 &&
-                           (ShapesOf(parts[0]) & k.roles.shape) == 0);
+        // Digits alone have the shape of the class's identifiers only in
+        // their number: 7234567890 is no code of a class of 11 digits.
+        const auto shaped = [&k](const std::string& c) {
+          return (ShapesOf(c) & k.roles.shape) != 0 &&
+                 (k.roles.shape != kDigits || k.roles.id_digits == 0 ||
+                  c.size() == k.roles.id_digits);
+        };
+        point = point && !(shaped(joined) && !shaped(parts[0]));
       } else {
         point = point && !IsZeroWidth(hidden.cp);
+      }
+      // A character that takes no room shows the code and the point as
+      // one: the cells of points tell. With as many as nearly every other
+      // line, they all stand after the code (1<U+200B>7 among the numbers
+      // 1 to 31); with one fewer, the first of them is joined to it.
+      if (IsZeroWidth(hidden.cp) && k.roles.point_cells != kUnknownCells) {
+        const std::size_t cells = PointCells(h, s);
+        if (cells == k.roles.point_cells) point = false;
+        if (cells + 1 == k.roles.point_cells) point = before_point;
       }
       c.Add(point ? Trap::kInvisibleSpace : Trap::kHiddenInCode, line, h, code,
             {}, 0, hidden);

@@ -177,7 +177,8 @@ const Texts kEnglish = {
          "key), or only an invisible UTF-8 mark. zhjegy grades it as a\n"
          "student without a code.",
          "Delete the whole row, not just its contents (in a spreadsheet:\n"
-         "right-click the row's number, then delete the row).",
+         "right-click the row's number, then delete the row). Where a code\n"
+         "follows the invisible mark, delete only the blanks before it.",
          ""},
         {"an empty code cell",
          "The line starts with a blank or a tab and then a number: its code\n"
@@ -274,7 +275,8 @@ const Texts kEnglish = {
          "it stops the reading of points: neither it nor the points after it\n"
          "are counted.",
          "Check the number: it is likely a typo, or a cell that holds\n"
-         "something else.",
+         "something else. A column of such numbers (identifiers, say) holds\n"
+         "no points: delete the column.",
          "    Stops at {word}; not counted: {rest}."},
         {"a word among the points",
          "A code is one word, and only numbers follow it. At a word (a title,\n"
@@ -796,7 +798,8 @@ const Texts kHungarian = {
          "kiürített cellák), vagy csak egy láthatatlan UTF-8 jelölés. A\n"
          "zhjegy kód nélküli diákként osztályozza.",
          "Törölje az egész sort, ne csak a tartalmát (táblázatkezelőben: jobb\n"
-         "gomb a sor számán, majd a sor törlése).",
+         "gomb a sor számán, majd a sor törlése). Ha a láthatatlan jelölés\n"
+         "után kód áll, csak a kód előtti szóközöket törölje.",
          ""},
         {"üres kódcella",
          "A sor szóközzel vagy tabulátorral, majd egy számmal kezdődik: a kód\n"
@@ -896,7 +899,9 @@ const Texts kHungarian = {
          "A zhjegy legfeljebb 2147483647-ig (32 bit) olvassa a számokat. Egy\n"
          "nagyobb számnál abbahagyja a pontok beolvasását: sem azt, sem az\n"
          "utána álló pontokat nem számolja.",
-         "Nézze meg a számot: valószínűleg elírás, vagy a cellában más áll.",
+         "Nézze meg a számot: valószínűleg elírás, vagy a cellában más áll.\n"
+         "Ha egy egész oszlopban ilyen számok állnak (például azonosítók),\n"
+         "abban nincsenek pontszámok: törölje az oszlopot.",
          "    Itt áll meg: {word}; ezt már nem számolja: {rest}."},
         {"szó a pontok között",
          "A kód egyetlen szó, és utána csak számok állnak. Egy szónál (cím,\n"

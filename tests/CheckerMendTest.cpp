@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Checker.h"
+#include "Mends.h"
 #include "Report.h"
 #include "TestUtil.h"
 #include "gtest/gtest.h"
@@ -22,189 +23,7 @@ using ellenor::Result;
 using ellenor::Trap;
 using zhjegy_test::TempDir;
 using zhjegy_test::WriteFile;
-
-using Mend = std::function<std::string(const std::string&)>;
-
-// The lines of `bytes`, without their line ends (LF or CR LF).
-std::vector<std::string> LinesOf(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < bytes.size()) {
-    std::size_t lf = bytes.find('\n', from);
-    if (lf == std::string::npos) lf = bytes.size();
-    std::string line = bytes.substr(from, lf - from);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    from = lf + 1;
-  }
-  return lines;
-}
-
-// `lines` as a spreadsheet saves them: each ending with CR LF.
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& line : lines) out += line + "\r\n";
-  return out;
-}
-
-std::vector<std::string> CellsOf(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', from);
-    cells.push_back(line.substr(from, tab - from));
-    if (tab == std::string::npos) return cells;
-    from = tab + 1;
-  }
-}
-
-std::string RowOf(const std::vector<std::string>& cells) {
-  std::string out;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    out += (i > 0 ? "\t" : "") + cells[i];
-  }
-  return out;
-}
-
-// The mends as a teacher applies them in a spreadsheet or in Notepad.
-
-// Deletes the column `column` (from 0) of every row.
-Mend DeleteColumn(std::size_t column) {
-  return [column](const std::string& bytes) {
-    std::vector<std::string> lines = LinesOf(bytes);
-    for (std::string& line : lines) {
-      std::vector<std::string> cells = CellsOf(line);
-      if (column < cells.size()) cells.erase(cells.begin() + column);
-      line = RowOf(cells);
-    }
-    return Joined(lines);
-  };
-}
-
-// Moves the column `from` of every row before the column `to`; a `to`
-// beyond the row puts it after the last.
-Mend MoveColumn(std::size_t from, std::size_t to) {
-  return [from, to](const std::string& bytes) {
-    std::vector<std::string> lines = LinesOf(bytes);
-    for (std::string& line : lines) {
-      std::vector<std::string> cells = CellsOf(line);
-      const std::string cell = cells.at(from);
-      cells.erase(cells.begin() + from);
-      cells.insert(cells.begin() + std::min(to, cells.size()), cell);
-      line = RowOf(cells);
-    }
-    return Joined(lines);
-  };
-}
-
-// Replaces every `what` with `with`: retyping a cell, or Find and Replace.
-Mend Replace(std::vector<std::pair<std::string, std::string>> pairs) {
-  return [pairs](std::string bytes) {
-    for (const auto& [what, with] : pairs) {
-      for (std::size_t at = bytes.find(what); at != std::string::npos;
-           at = bytes.find(what, at + with.size())) {
-        bytes.replace(at, what.size(), with);
-      }
-    }
-    return bytes;
-  };
-}
-
-// Deletes the rows whose first cell is one of `codes`.
-Mend DeleteRows(std::vector<std::string> codes) {
-  return [codes](const std::string& bytes) {
-    std::vector<std::string> kept;
-    for (const std::string& line : LinesOf(bytes)) {
-      const std::string first = CellsOf(line)[0];
-      if (std::find(codes.begin(), codes.end(), first) == codes.end()) {
-        kept.push_back(line);
-      }
-    }
-    return Joined(kept);
-  };
-}
-
-// Deletes the lines `lines` (from 1), in Notepad.
-Mend DeleteLines(std::vector<std::size_t> lines) {
-  return [lines](const std::string& bytes) {
-    std::vector<std::string> kept;
-    const std::vector<std::string> all = LinesOf(bytes);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (std::find(lines.begin(), lines.end(), i + 1) == lines.end()) {
-        kept.push_back(all[i]);
-      }
-    }
-    return Joined(kept);
-  };
-}
-
-// Builds the file again as a table, each `cells` lines one row of cells
-// parted by tabs.
-Mend RebuiltAsRowsOf(std::size_t cells) {
-  return [cells](const std::string& bytes) {
-    std::vector<std::string> rows;
-    const std::vector<std::string> all = LinesOf(bytes);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (i % cells == 0) {
-        rows.push_back(all[i]);
-      } else {
-        rows.back() += "\t" + all[i];
-      }
-    }
-    return Joined(rows);
-  };
-}
-
-// Keys pressed in Notepad on line `line` (from 1): Home or End, then
-// Delete or Backspace. End stands before the line's CR LF or LF.
-Mend PressKeys(uint64_t line, bool home, bool del) {
-  return [=](std::string bytes) {
-    std::size_t start = 0;
-    for (uint64_t l = 1; l < line; ++l) start = bytes.find('\n', start) + 1;
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    if (end > start && bytes[end - 1] == '\r') --end;
-    const std::size_t cursor = home ? start : end;
-    bytes.erase(del ? cursor : cursor - 1, 1);
-    return bytes;
-  };
-}
-
-// Opens the file in a spreadsheet, which ends a row at a CR LF, an LF or
-// a CR alone, and saves it as tab-delimited text.
-std::string OpenedAndSavedAsTabDelimited(const std::string& bytes) {
-  std::vector<std::string> rows(1);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' || bytes[i] == '\n') {
-      if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-        ++i;
-      }
-      rows.emplace_back();
-    } else {
-      rows.back() += bytes[i];
-    }
-  }
-  if (rows.back().empty()) rows.pop_back();
-  return Joined(rows);
-}
-
-// Saves the file again as Excel's tab-delimited text, from its MS-DOS
-// text: the Hungarian letters of code page 852 as Windows-1250 has them.
-std::string SavedAsTabDelimited(std::string bytes) {
-  static const unsigned char k852[] = {0xa0, 0x82, 0xa1, 0xa2, 0x94, 0x81,
-                                       0x8b, 0xa3, 0xfb, 0xb5, 0x90, 0x99};
-  static const unsigned char k1250[] = {0xe1, 0xe9, 0xed, 0xf3, 0xf6, 0xfc,
-                                        0xf5, 0xfa, 0xfb, 0xc1, 0xc9, 0xd6};
-  for (char& c : bytes) {
-    for (std::size_t i = 0; i < sizeof(k852); ++i) {
-      if (static_cast<unsigned char>(c) == k852[i]) {
-        c = static_cast<char>(k1250[i]);
-        break;
-      }
-    }
-  }
-  return bytes;
-}
+using namespace zhjegy_test::mends;
 
 // The class that the cases start from: six students and the points the
 // teacher meant, and their grades: 45, 18, 60, 24, 32 and 35 points.
@@ -284,6 +103,14 @@ std::vector<MendCase> MendCases() {
          return s.code + tab + Points(s) + tab + "1767207000";
        }),
        Trap::kOutsizedColumn, "1, 2, 4-6", DeleteColumn(4), kMeant},
+      // A school's identifiers beyond 32 bits after the code: deleted, as
+      // a column of such numbers.
+      {"IdentifierColumnBeyond32Bits",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return s.code + tab + "7234567890" + std::to_string(i + 1) + tab +
+                Points(s);
+       }),
+       Trap::kTooLarge, "1-6", DeleteColumn(1), kMeant},
       {"PercentageWithItsSign",
        Exported([&](const Student& s, std::size_t, int total) {
          return s.code + tab + Points(s) + tab +
@@ -332,6 +159,29 @@ std::vector<MendCase> MendCases() {
                "MNO\xe2\x80\x8b"
                "345\t15\t10\t7"),
        Trap::kHiddenInCode, "5", Replace({{"\xe2\x80\x8b", ""}}), kMeant},
+      // An identifier of the class's eleven digits, whatever its first ten
+      // would be: the character is inside the code, not before a point.
+      {"ZeroWidthSpaceInsideAnIdentifier",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "7234567890" + std::string(i == 2 ? "\xe2\x80\x8b" : "") +
+                std::to_string(i + 1) + tab + Points(s);
+       }),
+       Trap::kHiddenInCode,
+       "3",
+       Replace({{"\xe2\x80\x8b", ""}}),
+       {"72345678901\t4", "72345678902\t1", "72345678903\t5", "72345678904\t2",
+        "72345678905\t3", "72345678906\t3"}},
+      // Numbers of the class register: 1<U+200B>3 has its three points
+      // after it, as every other line has, so the character is inside it.
+      {"ZeroWidthSpaceInsideARegisterNumber",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "1" + std::string(i == 2 ? "\xe2\x80\x8b" : "") +
+                std::to_string(i + 1) + tab + Points(s);
+       }),
+       Trap::kHiddenInCode,
+       "3",
+       Replace({{"\xe2\x80\x8b", ""}}),
+       {"11\t4", "12\t1", "13\t5", "14\t2", "15\t3", "16\t3"}},
       // The teacher decides the half point: 19,5 becomes 20.
       {"FractionOnALineWithWholeDecimals", WithRow(0, "ABC123\t10,0\t19,5\t15"),
        Trap::kFraction, "1", Replace({{"10,0", "10"}, {"19,5", "20"}}), kMeant},
@@ -495,6 +345,35 @@ std::vector<MendCase> MendCases() {
          return MoveColumn(1, 9)(DeleteColumn(1)(MoveColumn(2, 0)(bytes)));
        },
        kMeant},
+      // Neptun codes of capitals alone are codes all the same, not the
+      // e-mail addresses before them.
+      {"DateAndEmailOfAFormBeforeCodesOfCapitals",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "2026-05-12 10:3" + std::to_string(i) + tab + "st" +
+                std::to_string(i) + "@iskola.hu" + tab + "NEPTU" +
+                std::string(1, 'A' + i) + tab + Points(s);
+       }),
+       Trap::kCodeNotFirst,
+       "1-6",
+       [](const std::string& bytes) {
+         return MoveColumn(1, 9)(DeleteColumn(1)(MoveColumn(2, 0)(bytes)));
+       },
+       {"NEPTUA\t4", "NEPTUB\t1", "NEPTUC\t5", "NEPTUD\t2", "NEPTUE\t3",
+        "NEPTUF\t3"}},
+      // Moodle's user names, Neptun codes in lower case, of letters alone.
+      {"DateAndEmailOfAFormBeforeCodesOfSmallLetters",
+       Exported([&](const Student& s, std::size_t i, int) {
+         return "2026-05-12 10:3" + std::to_string(i) + tab + "st" +
+                std::to_string(i) + "@iskola.hu" + tab + "neptu" +
+                std::string(1, 'a' + i) + tab + Points(s);
+       }),
+       Trap::kCodeNotFirst,
+       "1-6",
+       [](const std::string& bytes) {
+         return MoveColumn(1, 9)(DeleteColumn(1)(MoveColumn(2, 0)(bytes)));
+       },
+       {"neptua\t4", "neptub\t1", "neptuc\t5", "neptud\t2", "neptue\t3",
+        "neptuf\t3"}},
       {"EmailBeforeTheNeptunCode",
        Exported([&](const Student& s, std::size_t i, int) {
          return "st" + std::to_string(i) + "@iskola.hu" + tab + s.code + tab +
@@ -544,6 +423,14 @@ std::vector<MendCase> MendCases() {
              return s.code + tab + Points(s);
            }),
        Trap::kTitleRow, "1", DeleteRows({"ZH 2. f\xc3\xa9l\xc3\xa9v"}), kMeant},
+      // A school year and a term above the class: its comma is a title's,
+      // not one between the columns of a CSV.
+      {"SchoolYearTitleWithAComma",
+       "2025/26 \xc5\x91sz, 1. zh\r\n" +
+           Exported([&](const Student& s, std::size_t, int) {
+             return s.code + tab + Points(s);
+           }),
+       Trap::kWord, "1", DeleteLines({1}), kMeant},
       // An error value in the last column of points, where a point was
       // meant: Excel's in Hungarian, LibreOffice's.
       {"ErrorValueInTheLastCell",
@@ -613,6 +500,7 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
     std::vector<std::pair<Trap, const char*>> want;  // In Trap order.
     std::vector<Mend> mends;                         // In their order.
     std::vector<std::size_t> columns;  // Those that the mend names, from 1.
+    std::vector<std::string> meant = kMeant;
   };
   const Case cases[] = {
       // Canvas's user ID after the code, and the percentage of the
@@ -729,6 +617,17 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {DeleteLines({1}), DeleteColumn(8), DeleteColumn(6), DeleteColumn(5),
         DeleteColumn(3), DeleteColumn(2)},
        {}},
+      // Blanks between the mark of UTF-8 and the first code, as a copy
+      // leaves them: deleted alone, the mark stays, and so zhjegy reads
+      // it into the first code.
+      {"BlanksAfterTheMarkBeforeTheFirstCode",
+       "\xef\xbb\xbf  " + WithRow(0, "ABC123\t10\t20\t15"),
+       {{Trap::kNoCode, "1"}, {Trap::kWord, "1"}},
+       {Replace({{"\xef\xbb\xbf  ", "\xef\xbb\xbf"}})},
+       {},
+       {"\xef\xbb\xbf"
+        "ABC123\t4",
+        "DEF456\t1", "GHI789\t5", "JKL012\t2", "MNO345\t3", "PQR678\t3"}},
       // Teams: the points possible after each task's points. Line 3, of
       // full marks, gets a 5 either way.
       {"PointsPossibleAfterEachTask",
@@ -785,7 +684,7 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
     for (const Mend& m : c.mends) mended = m(mended);
     const Result after = CheckBytes(mended);
     EXPECT_TRUE(after.findings.empty()) << c.name << ": " << Described(after);
-    EXPECT_EQ(Graded(mended), kMeant) << c.name;
+    EXPECT_EQ(Graded(mended), c.meant) << c.name;
   }
 }
 

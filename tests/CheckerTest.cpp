@@ -147,6 +147,57 @@ const TrapCase kTrapCases[] = {
     {"StudentsAfterAnEmptyLine",
      "A 10\n\nB 20\n\nC 30\n",
      {{Trap::kAfterEnd, "3, 5"}}},
+    // A line whose points an invisible space cuts short tells nothing of
+    // the columns: the grade column of the others is warned of all the
+    // same, in a class of eight.
+    {"GradeColumnBesidePointsCutShort",
+     "kiraly_z4\t6\t7\t17\t19\t4\t5\t9\t11\t5\n"
+     "kovacsi\t7\t9\t23\t23\t7\t5\t10\t11\t5\n"
+     "farkas_z6\t1\t1\t9\t1\t3\t1\t2\t0\t1\n"
+     "szilagyi_l9\t3\t5\t7\t17\t3\t4\t5\t12\t5\n"
+     "\t\t\t\t\t\t\t\t\t\n"
+     "molnarb\t6\t9\t21\t19\t4\t3\t7\t13\t5\n"
+     "szoke_d9\t2\t7\t8\t15\xe2\x80\x84"
+     "5\t2\t9\t9\t5\n"
+     "nemetha\t4\t6\t16\t14\t3\t4\t9\t9\t5\n"
+     "kissanna\t0\t1\t4\t2\t0\t0\t3\t0\t1\n",
+     {{Trap::kGradeColumn, "1-4, 6, 8, 9"},
+      {Trap::kNoCode, "5"},
+      {Trap::kInvisibleSpace, "7"}}},
+    // A no-break space inside a name after the points cuts no point
+    // short: its line tells of the total column as any other.
+    {"TotalColumnBeforeANameWithANoBreakSpace",
+     "ABC123\t10\t5\t15\tKiss\xc2\xa0"
+     "Anna\t1767207000\n"
+     "DEF456\t20\t5\t25\tNagy B\xc3\xa9la\t1767207000\n"
+     "GHI789\t8\t4\t12\tT\xc3\xb3th P\xc3\xa9ter\t1767207000\n"
+     "JKL012\t12\t9\t21\tSzab\xc3\xb3 \xc3\x89va\t1767207000\n"
+     "MNO345\t15\t10\t25\tVarga Zolt\xc3\xa1n\t1767207000\n",
+     {{Trap::kTotalColumn, "1-5"}}},
+    // The first student's code holds a zero-width space: it has the
+    // class's shape as the teacher sees it, so the line is no title.
+    {"ZeroWidthSpaceInTheFirstCode",
+     "kissan\xe2\x80\x8b"
+     "na 7 4 3\nnagybela 5 5 5\ntoth.peter 1 2 3\nszabo_eva 4 4 4\n"
+     "varga.zoli 3 3 3\nkiss.bela 2 2 2\n",
+     {{Trap::kHiddenInCode, "1"}}},
+    // A CSV's row of averages after the empty line, by its first cell.
+    {"AveragesOfACsvAfterAnEmptyLine",
+     "kiss.anna;1;2\r\nnagy.bela;3;4\r\n\r\n\xc3\x81tlag:;2;3\r\n",
+     {{Trap::kSeparator, "1, 2"}}},
+    // A column of times of download holds no points: an error value in
+    // the notes before it stands after the points, and its line tells of
+    // the total column as any other.
+    {"ErrorValueInTheNotesBeforeATimeOfDownload",
+     "anna\t30\t10\t20\t\t1760646561\r\nbela\t12\t5\t7\t\t1760646561\r\n"
+     "cili\t9\t4\t5\t#N/A\t1760646561\r\ndani\t25\t20\t5\t\t1760646561\r\n"
+     "emma\t16\t8\t8\t\t1760646561\r\nferi\t3\t1\t2\t\t1760646561\r\n",
+     {{Trap::kTotalColumn, "1-6"}, {Trap::kOutsizedColumn, "2, 5, 6"}}},
+    // Rows of the whole class after the empty line are no students that
+    // it keeps from being graded: the teacher deletes them all the same.
+    {"StatisticsAfterAnEmptyLine",
+     "A 10\t5\nB 20\t7\n\nStd. dev.\t4,27\t2,15\nMax\t20\t7\nC 30\t1\n",
+     {{Trap::kAfterEnd, "6"}}},
     {"StudentsAfterACtrlZ",
      "ABC123 40\x1a\r\nDEF456 50\r\nGHI789 45",
      {{Trap::kAfterCtrlZ, "2, 3"}}},
@@ -727,6 +778,16 @@ TEST(CheckerTest, CommaInANameOfATabDelimitedFileIsNoSeparator) {
       // tabs or without.
       {"NameAfterThePoints",
        "ABC123 5 7 Kiss, Anna\nDEF456\t5\t7\tNagy, B\xc3\xa9la\r\n",
+       {}},
+      // Nor before a time of download, too large for a point, which
+      // zhjegy never reads there.
+      {"NameAfterThePointsBeforeATimeOfDownload",
+       "ABC123\t5\t7\tKiss, Anna\t1767207000\r\n"
+       "DEF456\t5\t7\tNagy, B\xc3\xa9la\t1767207000\r\n",
+       {}},
+      {"NameWithoutTabsBeforeATimeOfDownload",
+       "ABC123 5 7 Kiss, Anna 1767207000\n"
+       "DEF456 5 7 Nagy, B\xc3\xa9la 1767207000\n",
        {}},
       {"CommaThenATab",
        "ABC123\tKiss,\t5\t7\r\nDEF456\t5\t7\r\n",
@@ -1773,6 +1834,49 @@ TEST(CheckerTest, ShapesOfTablesAreNamedInBothLanguages) {
   }
 }
 
+// A column of identifiers beyond 32 bits stops every line's points: its
+// mend says to delete it, in both languages.
+TEST(CheckerTest, ColumnOfNumbersTooLargeIsToDeleteInBothLanguages) {
+  const Result r =
+      CheckBytes("ABC123\t72345678901\t10\t5\r\nDEF456\t72345678902\t7\t8\r\n");
+  EXPECT_EQ(ellenor::Warnings(r, ellenor::kEnglish, Unchanged),
+            "WARNING: a number too large (2 lines)\n"
+            "Lines: 1, 2\n"
+            "zhjegy reads numbers up to 2147483647 (32 bits). At a larger one\n"
+            "it stops the reading of points: neither it nor the points after "
+            "it\n"
+            "are counted.\n"
+            "Check the number: it is likely a typo, or a cell that holds\n"
+            "something else. A column of such numbers (identifiers, say) "
+            "holds\n"
+            "no points: delete the column.\n"
+            "  Line 1, code ABC123: points none; total 0, grade 1.\n"
+            "    Stops at \"72345678901\"; not counted: \"72345678901 10 "
+            "5\".\n"
+            "  Line 2, code DEF456: points none; total 0, grade 1.\n"
+            "    Stops at \"72345678902\"; not counted: \"72345678902 7 "
+            "8\".\n"
+            "\n");
+  EXPECT_EQ(ellenor::Warnings(r, ellenor::kHungarian, Unchanged),
+            "FIGYELEM: túl nagy szám (2 sor)\n"
+            "Sorok: 1, 2\n"
+            "A zhjegy legfeljebb 2147483647-ig (32 bit) olvassa a számokat. "
+            "Egy\n"
+            "nagyobb számnál abbahagyja a pontok beolvasását: sem azt, sem az\n"
+            "utána álló pontokat nem számolja.\n"
+            "Nézze meg a számot: valószínűleg elírás, vagy a cellában más "
+            "áll.\n"
+            "Ha egy egész oszlopban ilyen számok állnak (például azonosítók),\n"
+            "abban nincsenek pontszámok: törölje az oszlopot.\n"
+            "  1. sor, kód: ABC123, pontok: nincs; összesen 0, jegy: 1.\n"
+            "    Itt áll meg: „72345678901”; ezt már nem számolja: "
+            "„72345678901 10 5”.\n"
+            "  2. sor, kód: DEF456, pontok: nincs; összesen 0, jegy: 1.\n"
+            "    Itt áll meg: „72345678902”; ezt már nem számolja: "
+            "„72345678902 7 8”.\n"
+            "\n");
+}
+
 // A title above the class, an error value in the last column of points,
 // and a deviation row under it, in both languages.
 TEST(CheckerTest, RowsToDeleteAndErrorValuesAreNamedInBothLanguages) {
@@ -2569,9 +2673,11 @@ TEST(CheckerTest, LineEndAndRowMendsSayWhatWorks) {
        "számán, majd a sor törlése).\n"},
       {"A 10\n\t\t\nB 20\n",
        "Delete the whole row, not just its contents (in a spreadsheet:\n"
-       "right-click the row's number, then delete the row).\n",
+       "right-click the row's number, then delete the row). Where a code\n"
+       "follows the invisible mark, delete only the blanks before it.\n",
        "Törölje az egész sort, ne csak a tartalmát (táblázatkezelőben: jobb\n"
-       "gomb a sor számán, majd a sor törlése).\n"},
+       "gomb a sor számán, majd a sor törlése). Ha a láthatatlan jelölés\n"
+       "után kód áll, csak a kód előtti szóközöket törölje.\n"},
   };
   for (const auto& c : cases) {
     const Result r = CheckBytes(c.bytes);

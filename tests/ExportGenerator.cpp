@@ -1558,9 +1558,27 @@ Export Builder::Serialize() {
     const uint64_t at = line_of[i].second;
     if (at > e.lines.size()) e.lines.resize(static_cast<std::size_t>(at));
     MeantLine& m = e.lines[static_cast<std::size_t>(at - 1)];
+    if (!Has(Kind::kBarTable) && !Has(Kind::kOneCellALine) && !r.raw) {
+      e.cells.resize(e.lines.size());
+      for (const std::string& cell : r.cells) {
+        e.cells[static_cast<std::size_t>(at - 1)].push_back(Encode(cell, enc_));
+      }
+    }
     if (r.role == Row::kStudent) {
       const Student& s = students_[r.student];
-      m.students.push_back({Encode(s.code, enc_), GradeOf(s.TotalHalves())});
+      int32_t whole = 2 * s.penalty;
+      for (std::size_t j = 0; j < s.halves.size(); ++j) {
+        whole += s.halves[j] / 2 * 2;
+        // A half point, or a cell that holds no number as written.
+        const std::size_t at = At(Col::kTask, j);
+        if (at != kNone && at < r.cells.size() &&
+            (s.halves[j] % 2 != 0 || !s.task_text[j].empty())) {
+          m.decided.push_back(
+              {Encode(r.cells[at], enc_), std::to_string(s.halves[j] / 2)});
+        }
+      }
+      m.students.push_back(
+          {Encode(s.code, enc_), GradeOf(s.TotalHalves()), GradeOf(whole)});
     } else if (r.role == Row::kOther) {
       m.other = true;
     }
@@ -1591,6 +1609,13 @@ Export Builder::Serialize() {
     }
   }
   e.separator = sep_;
+  static const char* const kColumnNames[] = {
+      "code",    "id",       "name",      "total",    "task",
+      "penalty", "grade",    "percent",   "date",     "note",
+      "user id", "download", "numbering", "answered", "email"};
+  for (const Column& c : columns_) {
+    e.columns.push_back(kColumnNames[static_cast<std::size_t>(c.role)]);
+  }
   return e;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zhjegy_test {
@@ -139,6 +140,9 @@ const char* CodeKindName(CodeKind kind);
 struct MeantStudent {
   std::string code;
   int32_t grade = 0;
+  /// The grade once the teacher has typed each half point as the whole
+  /// points below it, which zhjegy can count.
+  int32_t decided_grade = 0;
 };
 
 /// What the teacher meant a line of the file to hold. Lines are counted as
@@ -147,6 +151,10 @@ struct MeantLine {
   std::vector<MeantStudent> students;  ///< Usually one, or none.
   bool other = false;  ///< Something that is no student: a title, a row of
                        ///< column titles, of totals, or of blanks.
+  /// The point cells that the teacher must decide, as the file holds them
+  /// (a half point, a word, an error value, a date), each with the whole
+  /// points that the teacher types in its place.
+  std::vector<std::pair<std::string, std::string>> decided;
 };
 
 /// One kind put into a class.
@@ -173,6 +181,15 @@ struct Export {
   std::vector<std::string> header;
   uint64_t header_line = 0;
   std::string separator;  ///< Between the cells: a tab, `;`, `,` or blanks.
+  /// What each column of the table holds, from the first: "code", "task",
+  /// "penalty", "total", "grade", "percent", "name", "id", "user id",
+  /// "date", "note", "download", "numbering", "answered", "email". A
+  /// teacher knows the columns of the workbook by these.
+  std::vector<std::string> columns;
+  /// The cells of each line that is a row of the table, as the file holds
+  /// their bytes, from line 1; none for the other lines, and none in a
+  /// table drawn with | or copied a cell a line.
+  std::vector<std::vector<std::string>> cells;
 };
 
 /// Makes class files from a seed: the same seed gives the same files with
