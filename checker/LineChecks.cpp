@@ -488,7 +488,28 @@ void NoteNoPoints(uint64_t line, const Hallg& h, const Hallg& shown,
                                     k.outsized.back() + 1 < n
                                 ? h.Pontok[n - 1]
                                 : 0;
-    if (GradeOfTotal(all) != GradeOfTotal(all - left_out - percent)) {
+    // Of the points left, one that is the total of three others at least
+    // (a total column, which its own warning names) is no task's either.
+    int64_t meant = all - left_out - percent;
+    std::size_t addends = 0;
+    for (std::size_t at = 0, next = 0; at < n; ++at) {
+      if (next < k.skip.size() && k.skip[next] == at) {
+        ++next;
+      } else if (h.Pontok[at] != 0) {
+        ++addends;
+      }
+    }
+    for (std::size_t at = 0, next = 0; at < n && addends >= 4; ++at) {
+      if (next < k.skip.size() && k.skip[next] == at) {
+        ++next;
+        continue;
+      }
+      if (h.Pontok[at] > 0 && 2 * static_cast<int64_t>(h.Pontok[at]) == meant) {
+        meant -= h.Pontok[at];
+        break;
+      }
+    }
+    if (GradeOfTotal(all) != GradeOfTotal(meant)) {
       const auto note = [&](const std::vector<std::size_t>& points, Trap trap) {
         if (points.empty()) return;
         std::string numbers;

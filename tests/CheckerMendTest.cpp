@@ -513,6 +513,17 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kPercentColumn, "1-6"}, {Trap::kOutsizedColumn, "1, 2, 4-6"}},
        {DeleteColumn(5), DeleteColumn(1)},
        {2}},
+      // Canvas's user ID after the code, then the total before the tasks:
+      // with both counted, every line gets a 5, and the ID is named on the
+      // lines whose grade the two together change.
+      {"UserIdAndATotalAfterTheCode",
+       Exported([&](const Student& s, std::size_t i, int total) {
+         return s.code + tab + std::to_string(40100 + i) + tab +
+                std::to_string(total) + tab + Points(s);
+       }),
+       {{Trap::kTotalColumn, "1-6"}, {Trap::kOutsizedColumn, "1, 2, 4, 5"}},
+       {DeleteColumn(2), DeleteColumn(1)},
+       {2}},
       // Moodle's download time, and a Max row under the class.
       {"DownloadTimeAndAMaximumRow",
        Exported([&](const Student& s, std::size_t, int) {

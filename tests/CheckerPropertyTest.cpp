@@ -445,12 +445,6 @@ const std::vector<NotYetHeld> kMendsHideOthers = {
     {Kind::kDateColumnAtEnd,
      "the year of its dates, counted on every line, gives every line a 5: "
      "what else changes a grade shows once it is deleted"},
-    {Kind::kDownloadTimeAtEnd,
-     "the time, counted on every line, gives every line a 5: what else "
-     "changes a grade shows once it is deleted"},
-    {Kind::kUserIdAfterCode,
-     "the user ID, counted on every line, gives every line a 5: what else "
-     "changes a grade shows once it is deleted"},
     {Kind::kLeadingBlanks,
      "after a mark of UTF-8, blanks leave zhjegy the mark for the first "
      "line's code: what follows on that line shows once they are deleted"},
