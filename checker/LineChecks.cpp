@@ -557,22 +557,45 @@ void CheckMended(uint64_t line, const Hallg& zhjegys, const std::string& text,
   FindOutsized(h, s, k);
   AddToColumns(line, h, s, k, &zhjegys);
   NoteNoPoints(line, h, zhjegys, k);
-  // With the code moved to the front or the names after the points, what
-  // stops the points then (a number with decimals, a word, an error value)
-  // is named on the line too, as the line's own reading would name it.
-  if (k.roles.code_column == 0 && !k.mended_order.empty() &&
-      (k.mended_order[0] != 0 || !k.mended_names.empty())) {
+  // What stops the points once the columns are moved (a number with
+  // decimals, a word, an error value, a date), and once the whole points
+  // lose their decimals too, is named on the line, as the line's own
+  // reading would name it; so are points glued into a date, and a code
+  // cell that is empty once the code stands first.
+  const bool moved_columns =
+      !k.mended_order.empty() &&
+      (k.mended_order[0] != 0 || !k.mended_names.empty());
+  for (const bool whole : {false, true}) {
+    if (k.roles.code_column != 0 || (!whole && !moved_columns)) continue;
     Hallg moved;
     Sor how;
-    if (k.reader->Read(Reordered(text, k.mended_order, k.cells, false), moved,
-                       how) &&
-        how.Maradek < how.Szoveg.size() &&
+    if (!k.reader->Read(Reordered(text, k.mended_order, k.cells, whole), moved,
+                        how)) {
+      continue;
+    }
+    const std::string& row = how.Szoveg;
+    if (moved_columns && !moved.Neptun.empty() &&
+        IsEmptyFirstCell(row, moved.Neptun, moved, how, k.roles)) {
+      k.c.Add(Trap::kEmptyFirstCell, line, zhjegys, moved.Neptun);
+    }
+    for (const std::size_t at : how.Tapadt) {
+      const std::string token = TokenAt(row, at);
+      bool sum = false;
+      if (!IsNumbers(token, sum) || !sum) {
+        k.c.Add(Trap::kGlued, line, zhjegys, token);
+        break;
+      }
+    }
+    if (how.Maradek < row.size() &&
         !(moved.Pontok.size() == 1 &&
-          IsScoreOutOf(how.Szoveg, how.Maradek, moved.Pontok[0]))) {
-      const std::string word = TokenAt(how.Szoveg, how.Maradek);
-      const Trap trap = StopTrap(word, moved, how, moved.Neptun, k);
+          IsScoreOutOf(row, how.Maradek, moved.Pontok[0]))) {
+      const std::string word = TokenAt(row, how.Maradek);
+      Trap trap = StopTrap(word, moved, how, moved.Neptun, k);
+      if (trap == kNoTrap && ErrorValueInPoints(row, how.Maradek, k)) {
+        trap = Trap::kErrorValue;
+      }
       if (trap != kNoTrap && trap != Trap::kNameColumn) {
-        k.c.Add(trap, line, zhjegys, word, Trimmed(how.Szoveg, how.Maradek));
+        k.c.Add(trap, line, zhjegys, word, Trimmed(row, how.Maradek));
       }
     }
   }
