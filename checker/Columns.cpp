@@ -720,6 +720,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   uint64_t tab_rows = 0;
   // Cells of whole numbers of four digits or more: a time, an identifier.
   std::vector<uint64_t> large(kColumns, 0);
+  // Cells of dates whose year zhjegy counts as a point.
+  std::vector<uint64_t> year_counted(kColumns, 0);
   std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
   // The whole number of each column on the row of data before.
@@ -810,6 +812,14 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         }
       } else if (i == stop_cell) {
         ++tally[i].stops;
+        // A date whose year zhjegy counts before it stops (2025. 11. 15.).
+        if (cells[i].begin < r.s.Maradek && !r.h.Pontok.empty() &&
+            r.s.Maradek < cells[i].end &&
+            (text[r.s.Maradek] == '.' || text[r.s.Maradek] == '-' ||
+             text[r.s.Maradek] == '/') &&
+            r.h.Pontok.back() >= kFirstYear && r.h.Pontok.back() <= kLastYear) {
+          ++year_counted[i];
+        }
       } else {
         ++tally[i].ignored;
       }
@@ -961,6 +971,11 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   roles.outsized_columns =
       OutsizedColumns(sizes, data_rows, first_points ? roles.code_column : 0);
   roles.possible_columns = PossibleColumns(sizes, data_rows);
+  for (std::size_t i = 1; i < kColumns; ++i) {
+    if (year_counted[i] >= 2 && most(year_counted[i], tally[i].present)) {
+      roles.year_columns.push_back(i);
+    }
+  }
   // The columns of text after the code, up to the first column of points
   // (of numbers, whole or not): of words, of codes (a user name, a login),
   // of dates and times with words (2026. december 10., 21 perc 4 mp),

@@ -107,6 +107,10 @@ struct Roles {
   /// their rows, whose names say they hold a retake's points (pótZH,
   /// javító, retake): IsRetakeName.
   std::vector<std::size_t> retake_columns;
+  /// The columns (by cell, from 0) of dates whose year zhjegy counts as a
+  /// point on most of their rows (2025. 11. 15.): warned of as dates, and
+  /// left out of the points whose totals and grades are looked for.
+  std::vector<std::size_t> year_columns;
   /// The columns of text between the code and the first column of points
   /// (by cell, from 0, in order): names, e-mail addresses, groups, which
   /// stop the points. Empty when the codes stand in a later column.

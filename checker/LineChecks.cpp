@@ -73,10 +73,6 @@ bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
   return true;
 }
 
-// The years that a title holds: Matematika 2026.
-constexpr int32_t kFirstYear = 1900;
-constexpr int32_t kLastYear = 2100;
-
 // No trap: the token that stops the points changes no grade.
 constexpr Trap kNoTrap = static_cast<Trap>(kTrapCount);
 
@@ -376,6 +372,8 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   k.share.clear();
   k.retake.clear();
   const std::vector<std::size_t>& retake = k.roles.retake_columns;
+  const std::vector<std::size_t>& years = k.roles.year_columns;
+  std::vector<std::size_t> year_points;
   const std::vector<std::size_t>& possible = k.roles.possible_columns;
   const std::vector<std::size_t>& named = k.roles.named_columns;
   const std::vector<std::size_t>& share = k.roles.share_columns;
@@ -385,7 +383,7 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   };
   // Each point is a token of its own where none is glued to another.
   if ((!possible.empty() || !named.empty() || !share.empty() ||
-       !retake.empty()) &&
+       !retake.empty() || !years.empty()) &&
       s.Tapadt.empty()) {
     SplitCells(text, k.cells);
     std::size_t at = NextTokenAt(text, s.Kod);
@@ -396,6 +394,7 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
       if (in(named, cell)) k.named.push_back(j);
       if (in(share, cell)) k.share.push_back(j);
       if (in(retake, cell)) k.retake.push_back(j);
+      if (in(years, cell)) year_points.push_back(j);
     }
   }
   k.skip = k.outsized;
@@ -403,6 +402,7 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   k.skip.insert(k.skip.end(), k.named.begin(), k.named.end());
   k.skip.insert(k.skip.end(), k.share.begin(), k.share.end());
   k.skip.insert(k.skip.end(), k.retake.begin(), k.retake.end());
+  k.skip.insert(k.skip.end(), year_points.begin(), year_points.end());
   std::sort(k.skip.begin(), k.skip.end());
   k.skip.erase(std::unique(k.skip.begin(), k.skip.end()), k.skip.end());
 }

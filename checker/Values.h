@@ -57,6 +57,10 @@ bool IsNumbers(const std::string& s, bool& sum);
 /// 9.5. `whole` tells whether the digits after the comma are all 0.
 bool IsDecimal(const std::string& s, bool& whole);
 
+/// The years that a title or a date holds: Matematika 2026, 2025. 11. 15.
+inline constexpr int32_t kFirstYear = 1900;
+inline constexpr int32_t kLastYear = 2100;
+
 /// True when `cell` is written as a number is, whole or not: a sign or a
 /// digit first, and no letter (4, -2, 7,5, 60%, 10+5, 2025.10.05), where a
 /// header's title holds one (1. feladat).

@@ -524,6 +524,17 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {{Trap::kTotalColumn, "1-6"}, {Trap::kOutsizedColumn, "1, 2, 4, 5"}},
        {DeleteColumn(2), DeleteColumn(1)},
        {2}},
+      // A date after a total and its grade, whose year zhjegy counts: the
+      // same check names the total and the grade behind it.
+      {"DateAfterATotalAndAGrade",
+       Exported([&](const Student& s, std::size_t i, int total) {
+         return s.code + tab + Points(s) + tab + std::to_string(total) + tab +
+                kMeant[i].substr(kMeant[i].size() - 1) + tab + "2025. 11. 1" +
+                std::to_string(i) + ".";
+       }),
+       {{Trap::kTotalAndGrade, "1-6"}, {Trap::kDate, "1-6"}},
+       {DeleteColumn(6), DeleteColumn(5), DeleteColumn(4)},
+       {}},
       // Moodle's download time, and a Max row under the class.
       {"DownloadTimeAndAMaximumRow",
        Exported([&](const Student& s, std::size_t, int) {
