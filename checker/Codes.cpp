@@ -40,6 +40,14 @@ std::size_t Hash(const char* p, std::size_t n) {
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
+// The byte of a hash that the tags keep: its highest, which no place in
+// the table uses; never 0, which marks a free place.
+unsigned char TagOf(std::size_t hash) {
+  const unsigned char tag =
+      static_cast<unsigned char>(hash >> (sizeof hash * 8 - 8));
+  return tag == 0 ? 1 : tag;
+}
+
 void PutNumber(std::string& out, uint64_t v) {
   while (v >= 0x80) {
     out += static_cast<char>((v & 0x7f) | 0x80);
@@ -107,8 +115,10 @@ std::string CodeOf(uint64_t line, const Hallg& h) {
 uint64_t CodeSet::Find(const std::string& code, std::string& stood) const {
   if (table_.empty()) return 0;
   const std::size_t mask = table_.size() - 1;
-  for (std::size_t i = Hash(code.data(), code.size()) & mask;
-       table_[i] != kFree; i = (i + 1) & mask) {
+  const std::size_t hash = Hash(code.data(), code.size());
+  const unsigned char tag = TagOf(hash);
+  for (std::size_t i = hash & mask; tags_[i] != 0; i = (i + 1) & mask) {
+    if (tags_[i] != tag) continue;
     uint64_t first = 0;
     std::size_t n = 0;
     const char* bytes = Entry(table_[i], first, n);
@@ -123,13 +133,18 @@ uint64_t CodeSet::Find(const std::string& code, std::string& stood) const {
 uint64_t CodeSet::Insert(const std::string& code, uint64_t line) {
   if ((size_ + 1) * 10 > table_.size() * 7) Grow();
   const std::size_t mask = table_.size() - 1;
-  for (std::size_t i = Hash(code.data(), code.size()) & mask;;
-       i = (i + 1) & mask) {
-    if (table_[i] == kFree) {
+  const std::size_t hash = Hash(code.data(), code.size());
+  const unsigned char tag = TagOf(hash);
+  // Most places are told apart by their tags alone, without a look at the
+  // entry, which stands far away in memory.
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    if (tags_[i] == 0) {
       table_[i] = Append(code, line);
+      tags_[i] = tag;
       ++size_;
       return 0;
     }
+    if (tags_[i] != tag) continue;
     uint64_t first = 0;
     std::size_t n = 0;
     const char* bytes = Entry(table_[i], first, n);
@@ -170,17 +185,28 @@ uint32_t CodeSet::Append(const std::string& code, uint64_t line) {
 }
 
 void CodeSet::Grow() {
-  std::vector<uint32_t> old(table_.empty() ? 64 : table_.size() * 2, kFree);
-  old.swap(table_);
-  const std::size_t mask = table_.size() - 1;
-  for (uint32_t place : old) {
-    if (place == kFree) continue;
-    uint64_t line = 0;
-    std::size_t n = 0;
-    const char* bytes = Entry(place, line, n);
-    std::size_t i = Hash(bytes, n) & mask;
-    while (table_[i] != kFree) i = (i + 1) & mask;
-    table_[i] = place;
+  const std::size_t size = table_.empty() ? 64 : table_.size() * 2;
+  // The old table goes before the new one is made: the entries are placed
+  // again from their blocks, in the order they were stored.
+  std::vector<uint32_t>().swap(table_);
+  std::vector<unsigned char>().swap(tags_);
+  table_.assign(size, kFree);
+  tags_.assign(size, 0);
+  const std::size_t mask = size - 1;
+  for (std::size_t b = 0; b < blocks_.size(); ++b) {
+    const std::string& block = blocks_[b];
+    for (std::size_t at = 0; at < block.size();) {
+      const uint32_t place = static_cast<uint32_t>((b << kBlockBits) | at);
+      uint64_t line = 0;
+      std::size_t n = 0;
+      const char* bytes = Entry(place, line, n);
+      const std::size_t hash = Hash(bytes, n);
+      std::size_t i = hash & mask;
+      while (tags_[i] != 0) i = (i + 1) & mask;
+      table_[i] = place;
+      tags_[i] = TagOf(hash);
+      at = static_cast<std::size_t>(bytes + n - block.data());
+    }
   }
 }
 
