@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Values.h"
@@ -91,7 +92,7 @@ std::string Folded(const std::string& word, Letters letters) {
 }
 
 struct Word {
-  const char* word;  // In small ASCII letters, without accents.
+  std::string_view word;  // In small ASCII letters, without accents.
   RowWord kind;
   bool sure;
 };
@@ -148,8 +149,8 @@ constexpr Word kWords[] = {
 // The rows headed by two words, the first of which alone heads none (or
 // may be a student's code).
 struct TwoWords {
-  const char* first;
-  const char* second;
+  std::string_view first;
+  std::string_view second;
   RowWord kind;
 };
 constexpr TwoWords kTwoWords[] = {
@@ -221,11 +222,18 @@ Summary SummaryCounter::Add(const std::vector<int32_t>& p, RowWordOf word) {
   // to the left, and a spreadsheet's average leaves that cell out.
   bool sum = ready, nonzero = false;
   std::size_t averages = 0, tops = 0, bottoms = 0;
+  // Only the words of sums, averages and maxima take averages, which cost
+  // two divisions a column: a student's row, under no word, takes none.
+  const bool averaged = word.kind == RowWord::kSums ||
+                        word.kind == RowWord::kAverages ||
+                        word.kind == RowWord::kMaxima;
   for (std::size_t j = 0; j < n && ready; ++j) {
     const Column& c = columns_[j];
     sum = sum && p[j] == c.sum;
     nonzero = nonzero || p[j] != 0;
-    averages += IsAverage(p[j], c.sum, static_cast<int64_t>(c.count));
+    if (averaged) {
+      averages += IsAverage(p[j], c.sum, static_cast<int64_t>(c.count));
+    }
     tops += p[j] >= c.max;
     bottoms += p[j] <= c.min;
   }
