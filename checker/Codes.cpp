@@ -163,24 +163,25 @@ const char* CodeSet::Entry(uint32_t place, uint64_t& line,
 }
 
 uint32_t CodeSet::Append(const std::string& code, uint64_t line) {
-  scratch_.clear();
-  PutNumber(scratch_, line);
-  PutNumber(scratch_, code.size());
-  scratch_ += code;
+  // Two variable-length numbers take 20 bytes at most.
+  const std::size_t most = code.size() + 20;
   // An entry larger than a block has a block of its own.
   if (blocks_.empty() ||
-      blocks_.back().size() + scratch_.size() > blocks_.back().capacity()) {
+      blocks_.back().size() + most > blocks_.back().capacity()) {
     // 4096 blocks are as many as 32 bits can place.
     if (blocks_.size() >= (std::size_t{1} << (32 - kBlockBits)) - 1) {
       throw std::bad_alloc();
     }
     blocks_.emplace_back();
-    blocks_.back().reserve(std::max(kBlock, scratch_.size()));
+    blocks_.back().reserve(std::max(kBlock, most));
   }
   std::string& block = blocks_.back();
   const uint32_t place = static_cast<uint32_t>(
       ((blocks_.size() - 1) << kBlockBits) | block.size());
-  block += scratch_;
+  // Within its capacity the block grows in place.
+  PutNumber(block, line);
+  PutNumber(block, code.size());
+  block.append(code);
   return place;
 }
 

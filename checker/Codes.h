@@ -78,7 +78,6 @@ class CodeSet {
   // never 0); 0 where the place is free.
   std::vector<unsigned char> tags_;
   std::size_t size_ = 0;
-  std::string scratch_;
 };
 
 }  // namespace ellenor

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Codes.h"
@@ -66,6 +67,12 @@ bool Less(const Wide& a, const Wide& b) {
 // every total and maximum, however large. False for a total of 0 or less.
 bool IsShareOf(int64_t v, int64_t s, int64_t max) {
   if (s <= 0 || max <= 0) return false;
+  // The usual sizes fit in 64 bits, and are worked out there.
+  constexpr int64_t kSmall = int64_t{1} << 40;
+  if (s < kSmall && v < kSmall && v > -kSmall && max < (int64_t{1} << 20)) {
+    const int64_t small_diff = s * 100 - v * max;
+    return small_diff < max && -max < small_diff;
+  }
   const Wide diff = Difference(Product(s, 100), Product(v, max));
   return Less(diff, WideOf(max)) && Less(WideOf(-max), diff);
 }
@@ -102,19 +109,26 @@ int64_t PercentMax(std::size_t rows, PointsFn points) {
       }
     }
   }
+  // Each row's last number and the total of the others, taken once for
+  // every maximum tried.
+  std::vector<std::pair<int64_t, int64_t>> shares;
+  if (!tried.empty()) {
+    for (std::size_t i = 0; i < rows; ++i) {
+      const std::vector<int32_t>& p = points(i);
+      if (p.size() < 3) continue;
+      shares.emplace_back(p.back(), Sum(p, p.size()) - p.back());
+    }
+  }
   int64_t best = 0;
   uint64_t best_hits = 0;
   for (int64_t m : tried) {
     uint64_t hits = 0;
     int64_t highest = 0;
     std::vector<int64_t> totals;
-    for (std::size_t i = 0; i < rows; ++i) {
-      const std::vector<int32_t>& p = points(i);
-      if (p.size() < 3) continue;
-      const int64_t s = Sum(p, p.size()) - p.back();
-      if (!IsPercentOf(p.back(), s, m)) continue;
+    for (const auto& [v, s] : shares) {
+      if (!IsPercentOf(v, s, m)) continue;
       ++hits;
-      highest = std::max<int64_t>(highest, p.back());
+      highest = std::max<int64_t>(highest, v);
       if (totals.size() < 3 &&
           std::find(totals.begin(), totals.end(), s) == totals.end())
         totals.push_back(s);

@@ -17,7 +17,8 @@ namespace ellenor {
 /// about one in 2^64: enough to tell a file saved again, or a program that
 /// wrote other lines, though not a file made on purpose to match another.
 /// The digest of a run is the same however it is cut into the pieces that
-/// Add() takes, and on every machine.
+/// Add() takes; it is compared on one machine only, whose order of bytes
+/// the words are read in.
 class Digest {
  public:
   /// Adds the `n` bytes at `p` to the run.
@@ -61,11 +62,8 @@ class Digest {
   void Mix(const char* p) {
     uint64_t h = hash_;
     for (std::size_t i = 0; i < kBlock; i += 8) {
-      // The word's bytes in the same order on every machine.
-      uint64_t w = 0;
-      for (std::size_t k = 0; k < 8; ++k) {
-        w |= uint64_t{static_cast<unsigned char>(p[i + k])} << (8 * k);
-      }
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
       h = (h ^ w) * 0x9e3779b97f4a7c15;
       h ^= h >> 32;
     }

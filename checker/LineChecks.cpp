@@ -374,7 +374,8 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A cell with a line break in it (Alt+Enter) is saved in quotes, and the
   // rest of it stands on lines of its own, up to the line that closes the
   // quote: zhjegy grades each as a student.
-  const bool odd_quotes = std::count(text.begin(), text.end(), '"') % 2 == 1;
+  const bool odd_quotes =
+      CountOf(text.data(), text.data() + text.size(), '"') % 2 == 1;
   if (k.in_cell) {
     c.Add(Trap::kBrokenCell, line, h, {}, Trimmed(text, s.Kod));
     k.in_cell = !odd_quotes;

@@ -213,6 +213,18 @@ bool IsSummaryWord(const std::string& code) {
 
 Summary SummaryCounter::Add(const std::vector<int32_t>& p, RowWordOf word) {
   const std::size_t n = std::min(p.size(), kColumns);
+  // A row under no word, a student's as a rule, is a summary only as the
+  // sums of three rows or more: its first point that is no sum tells.
+  if (word.kind == RowWord::kNone) {
+    bool sum = n >= 2 && rows_ >= 3, nonzero = false;
+    for (std::size_t j = 0; j < n && sum; ++j) {
+      sum = columns_[j].count >= 2 && p[j] == columns_[j].sum;
+      nonzero = nonzero || p[j] != 0;
+    }
+    if (sum && nonzero) return Summary::kByValue;
+    Count(p);
+    return Summary::kNone;
+  }
   bool ready = n >= 2 && rows_ >= 2;
   for (std::size_t j = 0; j < n && ready; ++j) {
     ready = columns_[j].count >= 2;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ bool IsTaskNumbers(const std::vector<int32_t>& p) {
 }
 
 }  // namespace
+
+std::size_t CountOf(const char* p, const char* end, char c) {
+  std::size_t n = 0;
+  while (p != end) {
+    const void* at = std::memchr(p, c, static_cast<std::size_t>(end - p));
+    if (at == nullptr) break;
+    ++n;
+    p = static_cast<const char*>(at) + 1;
+  }
+  return n;
+}
 
 std::string TokenAt(const std::string& text, std::size_t pos) {
   std::size_t start = pos;
