@@ -106,7 +106,12 @@ void SplitCells(const std::string& text, std::vector<Cell>& cells) {
 }
 
 std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
+  return CellAt(cells, pos, 0);
+}
+
+std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos,
+                   std::size_t from) {
+  for (std::size_t i = from; i < cells.size(); ++i) {
     if (pos < cells[i].end ||
         (i + 1 < cells.size() && pos < cells[i + 1].begin))
       return i;

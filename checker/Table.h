@@ -72,6 +72,12 @@ void SplitCells(const std::string& text, std::vector<Cell>& cells);
 /// cell counting as its own; the count of cells when none does.
 std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos);
 
+/// CellAt(cells, pos), sought from the cell `from` on: the bytes of a line
+/// walked in order are placed in their cells in one pass.
+/// REQUIRES: `from` is no larger than CellAt(cells, pos).
+std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos,
+                   std::size_t from);
+
 /// The bytes of `cell` of the line `text`.
 std::string CellText(const std::string& text, const Cell& cell);
 
