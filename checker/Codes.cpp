@@ -21,6 +21,8 @@ constexpr uint32_t kFree = 0xffffffff;
 // number and the entry's offset in it.
 constexpr unsigned kBlockBits = 20;
 constexpr std::size_t kBlock = std::size_t{1} << kBlockBits;
+// The size of the table (its places) below which it grows fourfold.
+constexpr std::size_t kFourfoldBelow = std::size_t{1} << 18;
 
 // Letter case never matters: ABC123 and abc123 are one Neptun code.
 unsigned char Folded(char c) {
@@ -186,7 +188,11 @@ uint32_t CodeSet::Append(const std::string& code, uint64_t line) {
 }
 
 void CodeSet::Grow() {
-  const std::size_t size = table_.empty() ? 64 : table_.size() * 2;
+  // A small table grows fourfold, to place its entries again less often;
+  // a large one twofold, to keep its memory small.
+  const std::size_t size = table_.empty()                   ? 64
+                           : table_.size() < kFourfoldBelow ? table_.size() * 4
+                                                            : table_.size() * 2;
   // The old table goes before the new one is made: the entries are placed
   // again from their blocks, in the order they were stored.
   std::vector<uint32_t>().swap(table_);
