@@ -148,9 +148,8 @@ int64_t PercentMax(std::size_t rows, PointsFn points) {
   return best_hits >= 3 && best_hits * 4 >= eligible * 3 ? best : 0;
 }
 
-// The cells of the row `r`, as `SplitCells` cuts them, without the empty.
-std::vector<std::string> CellsOf(const Row& r, std::vector<Cell>& cells) {
-  SplitCells(r.s.Szoveg, cells);
+// The bytes of the cells `cells` of the row `r`, as `SplitCells` cut them.
+std::vector<std::string> CellsOf(const Row& r, const std::vector<Cell>& cells) {
   std::vector<std::string> out;
   for (const Cell& c : cells) out.push_back(CellText(r.s.Szoveg, c));
   return out;
@@ -199,9 +198,10 @@ std::string LowerAscii(std::string s) {
 // with the most words in the columns of numbers; the rows above it are
 // titles. A header of task
 // numbers after its words (Kód 1 2 3, Kód Név 1 2 3) is one too. Further down,
-// a row with the same cells is the header again.
-void FindHeader(const std::vector<Row>& rows, Roles& roles) {
-  std::vector<Cell> cells;
+// a row with the same cells is the header again. `cut` holds the cells
+// of each row (SplitCells).
+void FindHeader(const std::vector<Row>& rows,
+                const std::vector<std::vector<Cell>>& cut, Roles& roles) {
   // How many numbers and words each row holds, and how many cells.
   struct Counts {
     std::size_t numbers = 0;
@@ -219,11 +219,11 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   // The cells of each column, and those of them that are numbers.
   std::vector<uint64_t> present(kColumns, 0), numeric(kColumns, 0);
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const std::vector<std::string> texts = CellsOf(rows[k], cells);
+    const std::vector<Cell>& cells = cut[k];
     Counts& n = counts[k];
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const std::string& cell = texts[i];
-      if (cell.empty()) continue;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i].begin == cells[i].end) continue;
+      const std::string cell = CellText(rows[k].s.Szoveg, cells[i]);
       ++n.cells;
       const bool number = IsNumberLike(cell);
       if (i < kColumns) {
@@ -245,7 +245,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
         rows[k].h.Neptun.find_first_of("0123456789@_.") == std::string::npos;
     if (n.cells > 0) {
       ++by_numbers[std::min(n.numbers, kColumns)];
-      ++by_cells[std::min(texts.size(), kColumns)];
+      ++by_cells[std::min(cells.size(), kColumns)];
     }
   }
   const auto mode = [](const std::vector<uint64_t>& v) {
@@ -297,7 +297,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     if (!(n.words >= 2 && n.words > n.numbers) && !n.task_numbers) continue;
     // The tasks' numbers are titles too.
     n.titles = n.task_numbers ? n.numbers : 0;
-    const std::vector<std::string> texts = CellsOf(rows[k], cells);
+    const std::vector<std::string> texts = CellsOf(rows[k], cut[k]);
     for (std::size_t i = 0; i < texts.size(); ++i) {
       if (!texts[i].empty() && !IsNumberLike(texts[i]) && numbers_column(i)) {
         ++n.titles;
@@ -317,7 +317,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
       roles.title_lines.push_back(rows[k].line);
     }
   }
-  const std::vector<std::string> names = CellsOf(rows[header], cells);
+  const std::vector<std::string> names = CellsOf(rows[header], cut[header]);
   // The names stand above the columns when the rows are cut at tabs, or
   // when the header has as many cells as most rows of data.
   const bool tabs = rows[header].s.Szoveg.find('\t') != std::string::npos;
@@ -334,7 +334,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   for (const std::string& name : names) folded.push_back(LowerAscii(name));
   for (std::size_t k = header + 1; k < rows.size(); ++k) {
     if (rows[k].unread || counts[k].cells != counts[header].cells) continue;
-    std::vector<std::string> again = CellsOf(rows[k], cells);
+    std::vector<std::string> again = CellsOf(rows[k], cut[k]);
     for (std::string& cell : again) cell = LowerAscii(cell);
     if (again == folded) roles.header_again.push_back(rows[k].line);
   }
@@ -344,13 +344,15 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
 // what the cells hold: every row that zhjegy grades, but the header, the
 // titles above it, the header again and the rows of sums or maxima under
 // their word.
-void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
-  std::vector<Cell> cells;
+void TallyForMap(const std::vector<Row>& rows,
+                 const std::vector<std::vector<Cell>>& cut, Roles& roles) {
   std::vector<ColumnTally>& tally = roles.shown;
   const auto listed = [](const std::vector<uint64_t>& lines, uint64_t line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
-  for (const Row& r : rows) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const Row& r = rows[k];
+    const std::vector<Cell>& cells = cut[k];
     if (r.unread || r.line == roles.header_line ||
         listed(roles.title_lines, r.line) ||
         listed(roles.header_again, r.line)) {
@@ -362,7 +364,6 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
     }
     ++roles.shown_rows;
     const std::string& text = r.s.Szoveg;
-    SplitCells(text, cells);
     const std::size_t code_cell = CellAt(cells, r.s.Kod);
     const std::size_t stop_cell =
         r.s.Maradek < text.size() ? CellAt(cells, r.s.Maradek) : cells.size();
@@ -513,9 +514,15 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   // The cells of each column, on the rows of data, that are e-mail
   // addresses.
   std::vector<uint64_t> emails(kColumns, 0);
-  std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
-  for (const Row& r : rows) {
+  // Each row is cut into its cells once, for every count below.
+  std::vector<std::vector<Cell>> cut(rows.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    SplitCells(rows[k].s.Szoveg, cut[k]);
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const Row& r = rows[k];
+    const std::vector<Cell>& cells = cut[k];
     const std::string& text = r.s.Szoveg;
     if (text.find(';') != std::string::npos ||
         text.find('\0') != std::string::npos)
@@ -546,7 +553,6 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       }
       if (mask == kDigits && code.size() < digits.size()) ++digits[code.size()];
     }
-    SplitCells(text, cells);
     // A form's score (34 / 50) is a number of its row too, and so are
     // points with decimals (31,00, as Moodle writes them).
     bool data = false;
@@ -671,17 +677,18 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         continue;
       }
       std::unordered_set<std::string> distinct;
-      for (const Row& r : rows) {
-        SplitCells(r.s.Szoveg, cells);
-        if (i < cells.size()) distinct.insert(CellText(r.s.Szoveg, cells[i]));
+      for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (i < cut[k].size()) {
+          distinct.insert(CellText(rows[k].s.Szoveg, cut[k][i]));
+        }
       }
       if (most(distinct.size(), tally[i].present)) {
         roles.code_column = i;
       }
     }
   }
-  FindHeader(rows, roles);
-  TallyForMap(rows, roles);
+  FindHeader(rows, cut, roles);
+  TallyForMap(rows, cut, roles);
   // The columns that zhjegy counts on most rows whose names say they hold
   // no points.
   for (std::size_t i = 1; i < roles.header.size() && i < kColumns; ++i) {
