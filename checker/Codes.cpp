@@ -50,12 +50,15 @@ unsigned char TagOf(std::size_t hash) {
   return tag == 0 ? 1 : tag;
 }
 
-void PutNumber(std::string& out, uint64_t v) {
+// Writes `v` into `out` from `at` on; returns where it ends. A number
+// takes 10 bytes at most.
+std::size_t PutNumber(char* out, uint64_t v, std::size_t at) {
   while (v >= 0x80) {
-    out += static_cast<char>((v & 0x7f) | 0x80);
+    out[at++] = static_cast<char>((v & 0x7f) | 0x80);
     v >>= 7;
   }
-  out += static_cast<char>(v);
+  out[at++] = static_cast<char>(v);
+  return at;
 }
 
 uint64_t GetNumber(const char*& p) {
@@ -180,9 +183,12 @@ uint32_t CodeSet::Append(const std::string& code, uint64_t line) {
   std::string& block = blocks_.back();
   const uint32_t place = static_cast<uint32_t>(
       ((blocks_.size() - 1) << kBlockBits) | block.size());
-  // Within its capacity the block grows in place.
-  PutNumber(block, line);
-  PutNumber(block, code.size());
+  // Within its capacity the block grows in place: the numbers first, in
+  // one piece, then the code.
+  char numbers[20];
+  const std::size_t n =
+      PutNumber(numbers, code.size(), PutNumber(numbers, line, 0));
+  block.append(numbers, n);
   block.append(code);
   return place;
 }

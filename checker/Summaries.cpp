@@ -161,6 +161,24 @@ constexpr TwoWords kTwoWords[] = {
     {"overall", "average", RowWord::kAverages},
 };
 
+// The letters that the words above start with, one or two of them.
+constexpr std::string_view kFirstLetters = "stamovpedw";
+
+constexpr bool StartsWithin(std::string_view word) {
+  return !word.empty() && kFirstLetters.find(word[0]) != std::string_view::npos;
+}
+
+constexpr bool EveryWordStartsWithin() {
+  for (const Word& w : kWords) {
+    if (!StartsWithin(w.word)) return false;
+  }
+  for (const TwoWords& w : kTwoWords) {
+    if (!StartsWithin(w.first)) return false;
+  }
+  return true;
+}
+static_assert(EveryWordStartsWithin(), "kFirstLetters misses a word's");
+
 // `token` without the points and colons after it.
 std::string WithoutStops(std::string token) {
   while (!token.empty() && (token.back() == '.' || token.back() == ':')) {
@@ -177,6 +195,14 @@ RowWordOf RowWordIn(const std::string& code, const std::string& text,
   // are told at once, on every line of a large class.
   if (code.size() < 3 || code.size() > 20 ||
       std::any_of(code.begin(), code.end(), IsDigit)) {
+    return {};
+  }
+  // A first letter of ASCII that no word starts with, in either case, is
+  // told without folding the code.
+  const char first =
+      IsUpper(code[0]) ? static_cast<char>(code[0] - 'A' + 'a') : code[0];
+  if (static_cast<unsigned char>(first) < 0x80 &&
+      kFirstLetters.find(first) == std::string_view::npos) {
     return {};
   }
   const std::string bare = WithoutStops(code);
