@@ -172,7 +172,7 @@ bool IsNumberLike(const std::string& cell) {
 
 // `cell` without the quotes that a spreadsheet puts around it ("Kiss,
 // Anna"), its doubled quotes inside made one.
-std::string Unquoted(const std::string& cell) {
+std::string Unquoted(std::string cell) {
   if (cell.size() < 2 || cell.front() != '"' || cell.back() != '"') {
     return cell;
   }
@@ -374,7 +374,7 @@ void TallyForMap(const std::vector<Row>& rows,
       if (i == 0 && cell.compare(0, kBom.size(), kBom) == 0) {
         cell.erase(0, kBom.size());
       }
-      cell = Unquoted(cell);
+      cell = Unquoted(std::move(cell));
       if (cell.empty()) continue;
       ColumnTally& t = tally[i];
       ++t.present;

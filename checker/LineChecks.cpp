@@ -296,6 +296,11 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   const auto in = [](const std::vector<std::size_t>& v, std::size_t cell) {
     return std::find(v.begin(), v.end(), cell) != v.end();
   };
+  // Most classes have none of these columns: nothing is left out.
+  if (k.outsized.empty() && possible.empty() && named.empty()) {
+    k.skip.clear();
+    return;
+  }
   // Each point is a token of its own where none is glued to another.
   if ((!possible.empty() || !named.empty()) && s.Tapadt.empty()) {
     SplitCells(text, k.cells);
@@ -416,7 +421,11 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   const bool header = IsHeaderOfTaskNumbers(line, h);
   if (header) c.Add(Trap::kHeaderNumbers, line, h);
 
-  const std::string code = CodeOf(line, h);
+  // The code as the teacher sees it: on the first line, without a
+  // byte-order mark; on the others, as zhjegy read it, without a copy.
+  std::string first_line_code;
+  if (line == 1) first_line_code = CodeOf(line, h);
+  const std::string& code = line == 1 ? first_line_code : h.Neptun;
   const unsigned code_shapes = ShapesOf(code);
   if (line == 1) k.first_code = h.Neptun;
   // A row of sums, averages or maxima by its word: Max, Átlag, Összesen;

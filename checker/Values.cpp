@@ -133,10 +133,11 @@ bool FitsInAPoint(const std::string& s) {
   const bool minus = s[0] == '-';
   std::size_t i = IsSign(s[0]) ? 1 : 0;
   while (i + 1 < s.size() && s[i] == '0') ++i;
-  const std::string digits = s.substr(i);
-  return digits.size() < 10 ||
-         (digits.size() == 10 &&
-          digits <= (minus ? "2147483648" : "2147483647"));
+  // The digits from `i` on, compared in place.
+  const std::size_t digits = s.size() - i;
+  return digits < 10 ||
+         (digits == 10 &&
+          s.compare(i, digits, minus ? "2147483648" : "2147483647") <= 0);
 }
 
 bool IsNumbers(const std::string& s, bool& sum) {
@@ -199,7 +200,7 @@ bool IsDate(const std::string& word, const std::string& next) {
       (IsDayOrMonth(next, true) || IsMonthName(next) || IsHungarianMonth(next)))
     return true;
   // A month's name, then its day: október 5., October 5, 2025.
-  if (IsMonthName(word) && SkipDigits(next, 0) > 0 && SkipDigits(next, 0) <= 2)
+  if (SkipDigits(next, 0) > 0 && SkipDigits(next, 0) <= 2 && IsMonthName(word))
     return true;
   // The month glued to its day: máj.10, máj.10.
   const std::size_t point = word.find('.');
