@@ -389,7 +389,7 @@ void TallyForMap(const std::vector<Row>& rows,
       }
       if (IsCodeLike(cell)) ++t.codes;
       if (IsInteger(cell) && FitsInAPoint(cell)) {
-        const int64_t v = std::stoll(cell);
+        const int64_t v = PointValue(cell);
         t.least = t.numbers == 0 ? v : std::min(t.least, v);
         t.most = t.numbers == 0 ? v : std::max(t.most, v);
         ++t.numbers;
@@ -585,7 +585,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         ++tally[i].counted;
         if (IsInteger(cell) && !summary) {
           // zhjegy counted it, so it fits in 32 bits.
-          const int64_t v = std::stoll(cell);
+          const int64_t v = PointValue(cell);
           ColumnSizes& z = sizes[i];
           if (z.counted == 0) z.first = v;
           z.varies = z.varies || v != z.first;

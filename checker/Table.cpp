@@ -132,7 +132,10 @@ namespace {
 
 // Where the line `text` starts, after a UTF-8 byte-order mark.
 std::size_t AfterBom(const std::string& text) {
-  return text.compare(0, kBom.size(), kBom) == 0 ? kBom.size() : 0;
+  return text.size() >= 3 && text[0] == kBom[0] && text[1] == kBom[1] &&
+                 text[2] == kBom[2]
+             ? kBom.size()
+             : 0;
 }
 
 }  // namespace

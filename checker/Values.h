@@ -45,6 +45,18 @@ inline bool IsInteger(const std::string& s) {
 /// REQUIRES: IsInteger(s).
 bool FitsInAPoint(const std::string& s);
 
+/// The value of the integer `s`, read without the stream or the C library.
+/// REQUIRES: IsInteger(s) and FitsInAPoint(s).
+inline int64_t PointValue(const std::string& s) {
+  const std::size_t i = IsSign(s[0]) ? 1 : 0;
+  uint64_t v = 0;
+  for (std::size_t k = i; k < s.size(); ++k) {
+    v = v * 10 + static_cast<uint64_t>(s[k] - '0');
+  }
+  const int64_t value = static_cast<int64_t>(v);
+  return s[0] == '-' ? -value : value;
+}
+
 /// One integer or more, each after the one before it with its sign: 10,
 /// 10+5, 2025-10-05, all of which zhjegy reads as points. `sum` tells
 /// whether they are a sum as a teacher types one in a cell (10+5, 9-2,
