@@ -517,8 +517,14 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   std::vector<ColumnSizes> sizes(kColumns);
   // Each row is cut into its cells once, for every count below.
   std::vector<std::vector<Cell>> cut(rows.size());
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    SplitCells(rows[k].s.Szoveg, cut[k]);
+  {
+    // Cut into one vector, and kept at its size: a row's cells take one
+    // allocation.
+    std::vector<Cell> cells;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      SplitCells(rows[k].s.Szoveg, cells);
+      cut[k].assign(cells.begin(), cells.end());
+    }
   }
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const Row& r = rows[k];
