@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Infile.h"
@@ -161,7 +164,8 @@ uint64_t CodeSet::Insert(const std::string& code, uint64_t line) {
 
 const char* CodeSet::Entry(uint32_t place, uint64_t& line,
                            std::size_t& n) const {
-  const char* p = blocks_[place >> kBlockBits].data() + (place & (kBlock - 1));
+  const char* p =
+      blocks_[place >> kBlockBits].bytes.get() + (place & (kBlock - 1));
   line = GetNumber(p);
   n = static_cast<std::size_t>(GetNumber(p));
   return p;
@@ -171,25 +175,25 @@ uint32_t CodeSet::Append(const std::string& code, uint64_t line) {
   // Two variable-length numbers take 20 bytes at most.
   const std::size_t most = code.size() + 20;
   // An entry larger than a block has a block of its own.
-  if (blocks_.empty() ||
-      blocks_.back().size() + most > blocks_.back().capacity()) {
+  if (blocks_.empty() || blocks_.back().size + most > blocks_.back().capacity) {
     // 4096 blocks are as many as 32 bits can place.
     if (blocks_.size() >= (std::size_t{1} << (32 - kBlockBits)) - 1) {
       throw std::bad_alloc();
     }
-    blocks_.emplace_back();
-    blocks_.back().reserve(std::max(kBlock, most));
+    // Its bytes are left as they are: a page is touched when it is filled.
+    Block block;
+    block.capacity = std::max(kBlock, most);
+    block.bytes.reset(new char[block.capacity]);
+    blocks_.push_back(std::move(block));
   }
-  std::string& block = blocks_.back();
-  const uint32_t place = static_cast<uint32_t>(
-      ((blocks_.size() - 1) << kBlockBits) | block.size());
-  // Within its capacity the block grows in place: the numbers first, in
-  // one piece, then the code.
-  char numbers[20];
-  const std::size_t n =
-      PutNumber(numbers, code.size(), PutNumber(numbers, line, 0));
-  block.append(numbers, n);
-  block.append(code);
+  Block& block = blocks_.back();
+  const uint32_t place =
+      static_cast<uint32_t>(((blocks_.size() - 1) << kBlockBits) | block.size);
+  // The numbers, then the code, written in place.
+  char* const p = block.bytes.get() + block.size;
+  const std::size_t n = PutNumber(p, code.size(), PutNumber(p, line, 0));
+  std::memcpy(p + n, code.data(), code.size());
+  block.size += n + code.size();
   return place;
 }
 
@@ -207,8 +211,8 @@ void CodeSet::Grow() {
   tags_.assign(size, 0);
   const std::size_t mask = size - 1;
   for (std::size_t b = 0; b < blocks_.size(); ++b) {
-    const std::string& block = blocks_[b];
-    for (std::size_t at = 0; at < block.size();) {
+    const Block& block = blocks_[b];
+    for (std::size_t at = 0; at < block.size;) {
       const uint32_t place = static_cast<uint32_t>((b << kBlockBits) | at);
       uint64_t line = 0;
       std::size_t n = 0;
@@ -218,7 +222,7 @@ void CodeSet::Grow() {
       while (tags_[i] != 0) i = (i + 1) & mask;
       table_[i] = place;
       tags_[i] = TagOf(hash);
-      at = static_cast<std::size_t>(bytes + n - block.data());
+      at = static_cast<std::size_t>(bytes + n - block.bytes.get());
     }
   }
 }

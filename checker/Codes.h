@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,14 @@ class CodeSet {
   // Doubles the table, and places every entry again.
   void Grow();
 
-  std::vector<std::string> blocks_;
+  // A block of entries: its bytes, how many of them are filled, and how
+  // many there are.
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+  };
+  std::vector<Block> blocks_;
   std::vector<uint32_t> table_;
   // The tag of the code at each place of the table (a byte of its hash,
   // never 0); 0 where the place is free.
