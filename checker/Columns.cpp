@@ -65,7 +65,13 @@ bool Less(const Wide& a, const Wide& b) {
 // True when `v` is the share of `s` of the maximum `max`, in percent,
 // within a point either way: |100 s - v max| < max, worked out exactly for
 // every total and maximum, however large. False for a total of 0 or less.
-bool IsShareOf(int64_t v, int64_t s, int64_t max) {
+// IsShareOf() for any sizes, in 128 bits.
+bool IsWideShareOf(int64_t v, int64_t s, int64_t max) {
+  const Wide diff = Difference(Product(s, 100), Product(v, max));
+  return Less(diff, WideOf(max)) && Less(WideOf(-max), diff);
+}
+
+inline bool IsShareOf(int64_t v, int64_t s, int64_t max) {
   if (s <= 0 || max <= 0) return false;
   // The usual sizes fit in 64 bits, and are worked out there.
   constexpr int64_t kSmall = int64_t{1} << 40;
@@ -73,8 +79,7 @@ bool IsShareOf(int64_t v, int64_t s, int64_t max) {
     const int64_t small_diff = s * 100 - v * max;
     return small_diff < max && -max < small_diff;
   }
-  const Wide diff = Difference(Product(s, 100), Product(v, max));
-  return Less(diff, WideOf(max)) && Less(WideOf(-max), diff);
+  return IsWideShareOf(v, s, max);
 }
 
 // True when `v` is the share of `s` of the maximum `max` (IsShareOf), and
@@ -387,16 +392,17 @@ void TallyForMap(const std::vector<Row>& rows,
       } else {
         ++t.ignored;
       }
-      if (IsCodeLike(cell)) ++t.codes;
+      const bool code_like = IsCodeLike(cell);
+      if (code_like) ++t.codes;
       if (IsInteger(cell) && FitsInAPoint(cell)) {
         const int64_t v = PointValue(cell);
         t.least = t.numbers == 0 ? v : std::min(t.least, v);
         t.most = t.numbers == 0 ? v : std::max(t.most, v);
         ++t.numbers;
-      } else if (t.word.empty() || (!t.code_word && IsCodeLike(cell))) {
+      } else if (t.word.empty() || (!t.code_word && code_like)) {
         // A code shows the column best, where it holds codes.
         t.word = ShownBytes(cell);
-        t.code_word = IsCodeLike(cell);
+        t.code_word = code_like;
       }
     }
   }
@@ -563,9 +569,13 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     // points with decimals (31,00, as Moodle writes them).
     bool data = false;
     for (std::size_t i = 1; i < cells.size() && !data; ++i) {
+      if (IsInteger(CellView(text, cells[i]))) {
+        data = true;
+        break;
+      }
       const std::string cell = CellText(text, cells[i]);
       bool whole = false;
-      data = IsInteger(cell) || IsScoreCell(cell) || IsDecimal(cell, whole);
+      data = IsScoreCell(cell) || IsDecimal(cell, whole);
     }
     if (!data || header) continue;  // A title or a header.
     ++data_rows;
@@ -573,7 +583,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     // The last cell that holds a number.
     std::size_t last_number = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (IsInteger(CellText(text, cells[i]))) last_number = i;
+      if (IsInteger(CellView(text, cells[i]))) last_number = i;
     }
     // What zhjegy does with the cells: the code, the points it counts, the
     // token that stops them, and what it leaves after that.
@@ -585,11 +595,12 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       const std::string cell = Unquoted(CellText(text, cells[i]));
       if (cell.empty()) continue;
       ++tally[i].present;
+      const bool integer = IsInteger(cell);
       if (i == code_cell) {
         ++tally[i].code;
       } else if (i < stop_cell) {
         ++tally[i].counted;
-        if (IsInteger(cell) && !summary) {
+        if (integer && !summary) {
           // zhjegy counted it, so it fits in 32 bits.
           const int64_t v = PointValue(cell);
           ColumnSizes& z = sizes[i];
@@ -618,7 +629,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (IsWordCell(cell)) ++tally[i].words;
       if (IsCodeLike(cell)) ++tally[i].codes;
       if (cell.find('@') != std::string::npos) ++emails[i];
-      if (IsInteger(cell)) ++tally[i].integers;
+      if (integer) ++tally[i].integers;
       // Only tabs tell a cell of one word: blanks also part a name's words.
       if (i > last_number && IsOneWord(cell) &&
           text.find('\t') != std::string::npos) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Infile.h"
@@ -80,6 +81,12 @@ std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos,
 
 /// The bytes of `cell` of the line `text`.
 std::string CellText(const std::string& text, const Cell& cell);
+
+/// The bytes of `cell` of the line `text`, where they stand, without a
+/// copy: valid while `text` is.
+inline std::string_view CellView(const std::string& text, const Cell& cell) {
+  return std::string_view(text).substr(cell.begin, cell.end - cell.begin);
+}
 
 /// The cells of points of a line read as `h` and `s`: its points, less
 /// those glued to the point before them (10+5 is one cell).

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Checker.h"
@@ -34,10 +35,12 @@ inline std::size_t SkipDigits(const std::string& s, std::size_t i) {
   return i;
 }
 
-/// An optional sign, then one digit or more, and nothing else.
-inline bool IsInteger(const std::string& s) {
+/// An optional sign, then one digit or more, and nothing else. It takes a
+/// cell in its line as it takes a string.
+inline bool IsInteger(std::string_view s) {
   const std::size_t i = (!s.empty() && IsSign(s[0])) ? 1 : 0;
-  const std::size_t digits = SkipDigits(s, i);
+  std::size_t digits = i;
+  while (digits < s.size() && IsDigit(s[digits])) ++digits;
   return digits > i && digits == s.size();
 }
 
