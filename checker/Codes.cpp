@@ -39,10 +39,42 @@ bool SameLetters(const char* a, const char* b, std::size_t n) {
   return true;
 }
 
+// The eight bytes of `w` with their capitals of ASCII made small, all at
+// once: a byte's top bit marks where it is from A to Z, and moved to the
+// bit of 0x20 it makes the letter small. Bytes beyond ASCII stay.
+uint64_t FoldedWord(uint64_t w) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kTops = 0x8080808080808080u;
+  const uint64_t low = w & ~kTops;
+  const uint64_t from_a = (low + (0x80 - 'A') * kOnes) & kTops;
+  const uint64_t past_z = (low + (0x80 - 'Z' - 1) * kOnes) & kTops;
+  const uint64_t capitals = from_a & ~past_z & ~w & kTops;
+  return w | (capitals >> 2);
+}
+
+// A hash of the `n` bytes at `p` in any letter case (Folded), eight bytes
+// at a time, mixed at the end so that every byte moves the low bits that
+// place it in the table.
 std::size_t Hash(const char* p, std::size_t n) {
-  uint64_t h = 14695981039346656037u;  // FNV-1a
-  for (std::size_t i = 0; i < n; ++i) h = (h ^ Folded(p[i])) * 1099511628211u;
-  return static_cast<std::size_t>(h ^ (h >> 29));
+  uint64_t h = 0x9e3779b97f4a7c15u ^ n;
+  for (; n >= 8; p += 8, n -= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ FoldedWord(w)) * 0xbf58476d1ce4e5b9u;
+    h ^= h >> 31;
+  }
+  if (n > 0) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ FoldedWord(w)) * 0xbf58476d1ce4e5b9u;
+    h ^= h >> 31;
+  }
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdu;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53u;
+  h ^= h >> 33;
+  return static_cast<std::size_t>(h);
 }
 
 // The byte of a hash that the tags keep: its highest, which no place in
