@@ -1,6 +1,7 @@
 #include "Codes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -64,8 +65,11 @@ std::size_t Hash(const char* p, std::size_t n) {
     h ^= h >> 31;
   }
   if (n > 0) {
+    // The last bytes, fewer than eight, without a call to copy them.
     uint64_t w = 0;
-    std::memcpy(&w, p, n);
+    for (std::size_t k = 0; k < n; ++k) {
+      w |= uint64_t{static_cast<unsigned char>(p[k])} << (8 * k);
+    }
     h = (h ^ FoldedWord(w)) * 0xbf58476d1ce4e5b9u;
     h ^= h >> 31;
   }
@@ -110,17 +114,34 @@ uint64_t GetNumber(const char*& p) {
 unsigned ShapesOf(const std::string& code) {
   if (code.empty()) return 0;
   if (SkipDigits(code, 0) == code.size()) return kDigits;
-  unsigned shapes = 0;
-  bool alnum = true, login = true, lower_or_mark = false;
+  // What each byte may be in a code: a letter or a digit (kAlnum), that or
+  // a mark of a user name (kLogin), a small letter or a mark (kSmall). The
+  // bytes are told by a table, without a branch on each: the letters and
+  // digits of codes come in no order that a guess could follow.
+  enum : unsigned char { kAlnum = 1, kLoginByte = 2, kSmall = 4 };
+  static constexpr std::array<unsigned char, 256> kKinds = [] {
+    std::array<unsigned char, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+      const char b = static_cast<char>(c);
+      const bool letter = IsUpper(b) || IsLower(b);
+      const bool mark = b == '.' || b == '_' || b == '-' || b == '@';
+      unsigned char k = 0;
+      if (letter || IsDigit(b)) k |= kAlnum | kLoginByte;
+      if (mark) k |= kLoginByte;
+      if (IsLower(b) || mark) k |= kSmall;
+      kinds[static_cast<std::size_t>(c)] = k;
+    }
+    return kinds;
+  }();
+  unsigned char every = kAlnum | kLoginByte, any = 0;
   for (char c : code) {
-    const bool letter = IsUpper(c) || IsLower(c);
-    if (!letter && !IsDigit(c)) alnum = false;
-    const bool mark = c == '.' || c == '_' || c == '-' || c == '@';
-    if (!letter && !IsDigit(c) && !mark) login = false;
-    if (IsLower(c) || mark) lower_or_mark = true;
+    const unsigned char k = kKinds[static_cast<unsigned char>(c)];
+    every &= k;
+    any |= k;
   }
-  if (alnum && code.size() == 6) shapes |= kNeptun;
-  if (login && lower_or_mark) shapes |= kLogin;
+  unsigned shapes = 0;
+  if ((every & kAlnum) != 0 && code.size() == 6) shapes |= kNeptun;
+  if ((every & kLoginByte) != 0 && (any & kSmall) != 0) shapes |= kLogin;
   return shapes;
 }
 

@@ -643,8 +643,8 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
            [&] { return MakeExample(line, h, numbers, {}, 0); });
     }
   };
-  note_columns(k.possible, Trap::kPointsPossible);
-  note_columns(k.named, Trap::kNamedNoPoints);
+  if (!k.possible.empty()) note_columns(k.possible, Trap::kPointsPossible);
+  if (!k.named.empty()) note_columns(k.named, Trap::kNamedNoPoints);
   // A row of sums or of a code unlike the class's: a line with another
   // trap is a student's, whose trap says what to mend.
   if (header || code.empty() || code_at < text.size() || title) return;

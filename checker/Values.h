@@ -24,10 +24,10 @@ inline bool IsBlank(char c) {
          c == '\r';
 }
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-inline bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-inline bool IsSign(char c) { return c == '+' || c == '-'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool IsSign(char c) { return c == '+' || c == '-'; }
 
 /// Digits from `i` on; returns where they end.
 inline std::size_t SkipDigits(const std::string& s, std::size_t i) {
