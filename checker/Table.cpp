@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,13 @@ bool IsTaskNumbers(const std::vector<int32_t>& p) {
 }  // namespace
 
 std::size_t CountOf(const char* p, const char* end, char c) {
-  // A loop without a branch, which the compiler runs many bytes at a time.
   std::size_t n = 0;
-  for (; p != end; ++p) n += *p == c ? 1 : 0;
+  while (p != end) {
+    const void* at = std::memchr(p, c, static_cast<std::size_t>(end - p));
+    if (at == nullptr) break;
+    ++n;
+    p = static_cast<const char*>(at) + 1;
+  }
   return n;
 }
 

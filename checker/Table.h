@@ -30,7 +30,8 @@ struct Row {
   bool unread = false;  ///< It stands after the end of the class.
 };
 
-/// How many bytes `c` stand from `p` up to `end`.
+/// How many bytes `c` stand from `p` up to `end`, found a run at a time
+/// rather than a byte at a time.
 std::size_t CountOf(const char* p, const char* end, char c);
 
 /// The whitespace-separated token of `text` that holds the byte at `pos`.
