@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -163,7 +164,7 @@ std::vector<std::string> CellsOf(const Row& r, const std::vector<Cell>& cells) {
 // True when `cell` is written as a number is, whole or not: a sign or a
 // digit first, and no letter (4, -2, 7,5, 60%, 10+5, 2025.10.05), where a
 // header's title holds one (1. feladat).
-bool IsNumberLike(const std::string& cell) {
+bool IsNumberLike(std::string_view cell) {
   const std::size_t i = !cell.empty() && IsSign(cell[0]) ? 1 : 0;
   if (i >= cell.size() || !IsDigit(cell[i])) return false;
   for (const char c : cell) {
@@ -228,7 +229,7 @@ void FindHeader(const std::vector<Row>& rows,
     Counts& n = counts[k];
     for (std::size_t i = 0; i < cells.size(); ++i) {
       if (cells[i].begin == cells[i].end) continue;
-      const std::string cell = CellText(rows[k].s.Szoveg, cells[i]);
+      const std::string_view cell = CellView(rows[k].s.Szoveg, cells[i]);
       ++n.cells;
       const bool number = IsNumberLike(cell);
       if (i < kColumns) {
