@@ -26,7 +26,7 @@ constexpr uint32_t kFree = 0xffffffff;
 constexpr unsigned kBlockBits = 20;
 constexpr std::size_t kBlock = std::size_t{1} << kBlockBits;
 // The size of the table (its places) below which it grows fourfold.
-constexpr std::size_t kFourfoldBelow = std::size_t{1} << 18;
+constexpr std::size_t kFourfoldBelow = std::size_t{1} << 20;
 
 // Letter case never matters: ABC123 and abc123 are one Neptun code.
 unsigned char Folded(char c) {
