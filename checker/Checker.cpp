@@ -118,7 +118,7 @@ bool FindAfterCtrlZ(const fs::path& file, uint64_t last_line, const Hallg& last,
     if (!found) {
       const char* const z = static_cast<const char*>(std::memchr(p, kCtrlZ, n));
       const char* const upto = z != nullptr ? z : p + n;
-      line += static_cast<uint64_t>(std::count(p, upto, '\n'));
+      line += CountOf(p, upto, '\n');
       if (z == nullptr) {
         if (n > 0) before = p[n - 1];
         offset += n;

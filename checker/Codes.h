@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,10 @@ std::string CodeOf(uint64_t line, const Hallg& h);
 /// They are kept close together, for a class of a million students: each
 /// code's bytes after its line and its length, both as variable-length
 /// numbers, in blocks of 1 MiB; and an open table of 32-bit places of those
-/// entries, at most 70% full. A code costs its bytes, 3 to 5 more, and 6 to
-/// 12 of the table. Out of memory, or past 4095 blocks, it throws
-/// std::bad_alloc.
+/// entries, at most 70% full, each with a byte of its code's hash beside it,
+/// so that a look-up reads the entries of other codes seldom. A code costs
+/// its bytes, 3 to 5 more, and 7 to 15 of the table. Out of memory, or past
+/// 4095 blocks, it throws std::bad_alloc.
 class CodeSet {
  public:
   /// The line that `code` first stood on, with its bytes there in `stood`;
@@ -71,10 +73,19 @@ class CodeSet {
   // Doubles the table, and places every entry again.
   void Grow();
 
-  std::vector<std::string> blocks_;
+  // A block of entries: its bytes, how many of them are filled, and how
+  // many there are.
+  struct Block {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+  };
+  std::vector<Block> blocks_;
   std::vector<uint32_t> table_;
+  // The tag of the code at each place of the table (a byte of its hash,
+  // never 0); 0 where the place is free.
+  std::vector<unsigned char> tags_;
   std::size_t size_ = 0;
-  std::string scratch_;
 };
 
 }  // namespace ellenor

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Codes.h"
@@ -77,10 +79,21 @@ bool Less(const Wide& a, const Wide& b) {
 // True when `v` is the share of `s` of the maximum `max`, in percent,
 // within a point either way: |100 s - v max| < max, worked out exactly for
 // every total and maximum, however large. False for a total of 0 or less.
-bool IsShareOf(int64_t v, int64_t s, int64_t max) {
-  if (s <= 0 || max <= 0) return false;
+// IsShareOf() for any sizes, in 128 bits.
+bool IsWideShareOf(int64_t v, int64_t s, int64_t max) {
   const Wide diff = Difference(Product(s, 100), Product(v, max));
   return Less(diff, WideOf(max)) && Less(WideOf(-max), diff);
+}
+
+inline bool IsShareOf(int64_t v, int64_t s, int64_t max) {
+  if (s <= 0 || max <= 0) return false;
+  // The usual sizes fit in 64 bits, and are worked out there.
+  constexpr int64_t kSmall = int64_t{1} << 40;
+  if (s < kSmall && v < kSmall && v > -kSmall && max < (int64_t{1} << 20)) {
+    const int64_t small_diff = s * 100 - v * max;
+    return small_diff < max && -max < small_diff;
+  }
+  return IsWideShareOf(v, s, max);
 }
 
 // True when `v` is the share of `s` of the maximum `max` (IsShareOf), and
@@ -115,19 +128,26 @@ int64_t PercentMax(std::size_t rows, PointsFn points) {
       }
     }
   }
+  // Each row's last number and the total of the others, taken once for
+  // every maximum tried.
+  std::vector<std::pair<int64_t, int64_t>> shares;
+  if (!tried.empty()) {
+    for (std::size_t i = 0; i < rows; ++i) {
+      const std::vector<int32_t>& p = points(i);
+      if (p.size() < 3) continue;
+      shares.emplace_back(p.back(), Sum(p, p.size()) - p.back());
+    }
+  }
   int64_t best = 0;
   uint64_t best_hits = 0;
   for (int64_t m : tried) {
     uint64_t hits = 0;
     int64_t highest = 0;
     std::vector<int64_t> totals;
-    for (std::size_t i = 0; i < rows; ++i) {
-      const std::vector<int32_t>& p = points(i);
-      if (p.size() < 3) continue;
-      const int64_t s = Sum(p, p.size()) - p.back();
-      if (!IsPercentOf(p.back(), s, m)) continue;
+    for (const auto& [v, s] : shares) {
+      if (!IsPercentOf(v, s, m)) continue;
       ++hits;
-      highest = std::max<int64_t>(highest, p.back());
+      highest = std::max<int64_t>(highest, v);
       if (totals.size() < 3 &&
           std::find(totals.begin(), totals.end(), s) == totals.end())
         totals.push_back(s);
@@ -147,9 +167,8 @@ int64_t PercentMax(std::size_t rows, PointsFn points) {
   return best_hits >= 3 && best_hits * 4 >= eligible * 3 ? best : 0;
 }
 
-// The cells of the row `r`, as `SplitCells` cuts them, without the empty.
-std::vector<std::string> CellsOf(const Row& r, std::vector<Cell>& cells) {
-  SplitCells(r.s.Szoveg, cells);
+// The bytes of the cells `cells` of the row `r`, as `SplitCells` cut them.
+std::vector<std::string> CellsOf(const Row& r, const std::vector<Cell>& cells) {
   std::vector<std::string> out;
   for (const Cell& c : cells) out.push_back(CellText(r.s.Szoveg, c));
   return out;
@@ -157,7 +176,7 @@ std::vector<std::string> CellsOf(const Row& r, std::vector<Cell>& cells) {
 
 // `cell` without the quotes that a spreadsheet puts around it ("Kiss,
 // Anna"), its doubled quotes inside made one.
-std::string Unquoted(const std::string& cell) {
+std::string Unquoted(std::string cell) {
   if (cell.size() < 2 || cell.front() != '"' || cell.back() != '"') {
     return cell;
   }
@@ -183,9 +202,10 @@ std::string LowerAscii(std::string s) {
 // with the most words in the columns of numbers; the rows above it are
 // titles. A header of task
 // numbers after its words (Kód 1 2 3, Kód Név 1 2 3) is one too. Further down,
-// a row with the same cells is the header again.
-void FindHeader(const std::vector<Row>& rows, Roles& roles) {
-  std::vector<Cell> cells;
+// a row with the same cells is the header again. `cut` holds the cells
+// of each row (SplitCells).
+void FindHeader(const std::vector<Row>& rows,
+                const std::vector<std::vector<Cell>>& cut, Roles& roles) {
   // How many numbers and words each row holds, and how many cells.
   struct Counts {
     std::size_t numbers = 0;
@@ -203,11 +223,11 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   // The cells of each column, and those of them that are numbers.
   std::vector<uint64_t> present(kColumns, 0), numeric(kColumns, 0);
   for (std::size_t k = 0; k < rows.size(); ++k) {
-    const std::vector<std::string> texts = CellsOf(rows[k], cells);
+    const std::vector<Cell>& cells = cut[k];
     Counts& n = counts[k];
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      const std::string& cell = texts[i];
-      if (cell.empty()) continue;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i].begin == cells[i].end) continue;
+      const std::string_view cell = CellView(rows[k].s.Szoveg, cells[i]);
       ++n.cells;
       const bool number = IsNumberLike(cell);
       if (i < kColumns) {
@@ -230,7 +250,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
         rows[k].h.Neptun.find_first_of("0123456789@_.") == std::string::npos;
     if (n.cells > 0) {
       ++by_numbers[std::min(n.numbers, kColumns)];
-      ++by_cells[std::min(texts.size(), kColumns)];
+      ++by_cells[std::min(cells.size(), kColumns)];
     }
   }
   const auto mode = [](const std::vector<uint64_t>& v) {
@@ -273,7 +293,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     if (rows[k].unread || n.numbers * 2 < usual || n.task_numbers) continue;
     bool student = n.numbers >= n.words;
     if (!student) {
-      const std::vector<std::string> texts = CellsOf(rows[k], cells);
+      const std::vector<std::string> texts = CellsOf(rows[k], cut[k]);
       std::size_t words = 0;
       for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i].empty() && !IsNumberLike(texts[i]) && numbers_column(i)) {
@@ -299,7 +319,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
     if (!(n.words >= 2 && n.words > n.numbers) && !n.task_numbers) continue;
     // The tasks' numbers are titles too.
     n.titles = n.task_numbers ? n.numbers : 0;
-    const std::vector<std::string> texts = CellsOf(rows[k], cells);
+    const std::vector<std::string> texts = CellsOf(rows[k], cut[k]);
     // So are the tasks' numbers with a point after them (1., 2.).
     for (std::size_t i = 0; i < texts.size(); ++i) {
       if (!texts[i].empty() &&
@@ -322,7 +342,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
       roles.title_lines.push_back(rows[k].line);
     }
   }
-  const std::vector<std::string> names = CellsOf(rows[header], cells);
+  const std::vector<std::string> names = CellsOf(rows[header], cut[header]);
   // The names stand above the columns when the rows are cut at tabs, or
   // when the header has as many cells as most rows of data.
   const bool tabs = rows[header].s.Szoveg.find('\t') != std::string::npos;
@@ -339,7 +359,7 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
   for (const std::string& name : names) folded.push_back(LowerAscii(name));
   for (std::size_t k = header + 1; k < rows.size(); ++k) {
     if (rows[k].unread || counts[k].cells != counts[header].cells) continue;
-    std::vector<std::string> again = CellsOf(rows[k], cells);
+    std::vector<std::string> again = CellsOf(rows[k], cut[k]);
     for (std::string& cell : again) cell = LowerAscii(cell);
     if (again == folded) roles.header_again.push_back(rows[k].line);
   }
@@ -349,13 +369,15 @@ void FindHeader(const std::vector<Row>& rows, Roles& roles) {
 // what the cells hold: every row that zhjegy grades, but the header, the
 // titles above it, the header again and the rows of sums or maxima under
 // their word.
-void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
-  std::vector<Cell> cells;
+void TallyForMap(const std::vector<Row>& rows,
+                 const std::vector<std::vector<Cell>>& cut, Roles& roles) {
   std::vector<ColumnTally>& tally = roles.shown;
   const auto listed = [](const std::vector<uint64_t>& lines, uint64_t line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
-  for (const Row& r : rows) {
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const Row& r = rows[k];
+    const std::vector<Cell>& cells = cut[k];
     if (r.unread || r.line == roles.header_line ||
         listed(roles.title_lines, r.line) ||
         listed(roles.header_again, r.line)) {
@@ -367,7 +389,6 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
     }
     ++roles.shown_rows;
     const std::string& text = r.s.Szoveg;
-    SplitCells(text, cells);
     const std::size_t code_cell = CellAt(cells, r.s.Kod);
     const std::size_t stop_cell =
         r.s.Maradek < text.size() ? CellAt(cells, r.s.Maradek) : cells.size();
@@ -378,7 +399,7 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
       if (i == 0 && cell.compare(0, kBom.size(), kBom) == 0) {
         cell.erase(0, kBom.size());
       }
-      cell = Unquoted(cell);
+      cell = Unquoted(std::move(cell));
       if (cell.empty()) continue;
       ColumnTally& t = tally[i];
       ++t.present;
@@ -392,16 +413,17 @@ void TallyForMap(const std::vector<Row>& rows, Roles& roles) {
       } else {
         ++t.ignored;
       }
-      if (IsCodeLike(cell)) ++t.codes;
+      const bool code_like = IsCodeLike(cell);
+      if (code_like) ++t.codes;
       if (IsInteger(cell) && FitsInAPoint(cell)) {
-        const int64_t v = std::stoll(cell);
+        const int64_t v = PointValue(cell);
         t.least = t.numbers == 0 ? v : std::min(t.least, v);
         t.most = t.numbers == 0 ? v : std::max(t.most, v);
         ++t.numbers;
-      } else if (t.word.empty() || (!t.code_word && IsCodeLike(cell))) {
+      } else if (t.word.empty() || (!t.code_word && code_like)) {
         // A code shows the column best, where it holds codes.
         t.word = ShownBytes(cell);
-        t.code_word = IsCodeLike(cell);
+        t.code_word = code_like;
       }
     }
   }
@@ -722,11 +744,23 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   std::vector<uint64_t> large(kColumns, 0);
   // Cells of dates whose year zhjegy counts as a point.
   std::vector<uint64_t> year_counted(kColumns, 0);
-  std::vector<Cell> cells;
   std::vector<ColumnSizes> sizes(kColumns);
   // The whole number of each column on the row of data before.
   std::vector<int64_t> previous(kColumns, -2);
-  for (const Row& r : rows) {
+  // Each row is cut into its cells once, for every count below.
+  std::vector<std::vector<Cell>> cut(rows.size());
+  {
+    // Cut into one vector, and kept at its size: a row's cells take one
+    // allocation.
+    std::vector<Cell> cells;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      SplitCells(rows[k].s.Szoveg, cells);
+      cut[k].assign(cells.begin(), cells.end());
+    }
+  }
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const Row& r = rows[k];
+    const std::vector<Cell>& cells = cut[k];
     const std::string& text = r.s.Szoveg;
     if (text.find(';') != std::string::npos ||
         text.find('\0') != std::string::npos)
@@ -757,14 +791,17 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       }
       if (mask == kDigits && code.size() < digits.size()) ++digits[code.size()];
     }
-    SplitCells(text, cells);
     // A form's score (34 / 50) is a number of its row too, and so are
     // points with decimals (31,00, as Moodle writes them).
     bool data = false;
     for (std::size_t i = 1; i < cells.size() && !data; ++i) {
+      if (IsInteger(CellView(text, cells[i]))) {
+        data = true;
+        break;
+      }
       const std::string cell = CellText(text, cells[i]);
       bool whole = false;
-      data = IsInteger(cell) || IsScoreCell(cell) || IsDecimal(cell, whole);
+      data = IsScoreCell(cell) || IsDecimal(cell, whole);
     }
     if (!data || header) continue;  // A title or a header.
     ++data_rows;
@@ -773,7 +810,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     // The last cell that holds a number.
     std::size_t last_number = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      if (IsInteger(CellText(text, cells[i]))) last_number = i;
+      if (IsInteger(CellView(text, cells[i]))) last_number = i;
     }
     // What zhjegy does with the cells: the code, the points it counts, the
     // token that stops them, and what it leaves after that.
@@ -785,13 +822,14 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       const std::string cell = Unquoted(CellText(text, cells[i]));
       if (cell.empty()) continue;
       ++tally[i].present;
+      const bool integer = IsInteger(cell);
       if (i == code_cell) {
         ++tally[i].code;
       } else if (i < stop_cell) {
         ++tally[i].counted;
-        if (IsInteger(cell) && !summary) {
+        if (integer && !summary) {
           // zhjegy counted it, so it fits in 32 bits.
-          const int64_t v = std::stoll(cell);
+          const int64_t v = PointValue(cell);
           ColumnSizes& z = sizes[i];
           if (z.counted == 0) z.first = v;
           z.varies = z.varies || v != z.first;
@@ -830,13 +868,13 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       if (IsNumberLike(cell) || IsScoreCell(cell)) ++numberish[i];
       bool whole = false;
       if (IsDecimal(cell, whole) && whole) roles.whole_decimals = true;
-      if (IsInteger(cell)) {
+      if (integer) {
         ++tally[i].integers;
         if (cell.size() >= (cell[0] == '-' || cell[0] == '+' ? 5u : 4u)) {
           ++large[i];
         }
         if (FitsInAPoint(cell)) {
-          const int64_t v = std::stoll(cell);
+          const int64_t v = PointValue(cell);
           if (v == previous[i] + 1) ++tally[i].counts_up;
           previous[i] = v;
         }
@@ -906,17 +944,18 @@ Roles LearnRoles(const std::vector<Row>& rows) {
         continue;
       }
       std::unordered_set<std::string> distinct;
-      for (const Row& r : rows) {
-        SplitCells(r.s.Szoveg, cells);
-        if (i < cells.size()) distinct.insert(CellText(r.s.Szoveg, cells[i]));
+      for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (i < cut[k].size()) {
+          distinct.insert(CellText(rows[k].s.Szoveg, cut[k][i]));
+        }
       }
       if (most(distinct.size(), tally[i].present)) {
         roles.code_column = i;
       }
     }
   }
-  FindHeader(rows, roles);
-  TallyForMap(rows, roles);
+  FindHeader(rows, cut, roles);
+  TallyForMap(rows, cut, roles);
   // The columns that zhjegy counts on most rows whose names say they hold
   // no points.
   for (std::size_t i = 1; i < roles.header.size() && i < kColumns; ++i) {

@@ -42,17 +42,18 @@ bool IsEmptyFirstCell(const std::string& text, const std::string& code,
   return !cells_as_most;
 }
 
-// True when `code`, and the token after it in `text`, are one code split
-// by a blank: the halves of an identifier of the class's digits, the parts
-// of one cell of digits, or the halves of a code of the class's shape.
-// Then `shown` holds them.
-bool IsSplitCode(const std::string& text, const std::string& code, const Sor& s,
-                 const Checks& k, std::string& shown) {
+// True when `code`, whose shapes are `shapes` (ShapesOf), and the token
+// after it in `text`, are one code split by a blank: the halves of an
+// identifier of the class's digits, the parts of one cell of digits, or
+// the halves of a code of the class's shape. Then `shown` holds them.
+bool IsSplitCode(const std::string& text, const std::string& code,
+                 unsigned shapes, const Sor& s, const Checks& k,
+                 std::string& shown) {
   // Most lines hold a code of the class's shape, and no blank in a cell.
   const bool digits = SkipDigits(code, 0) == code.size();
   if (digits ? k.roles.id_digits <= code.size() &&
                    text.find('\t') == std::string::npos
-             : k.roles.shape == 0 || (ShapesOf(code) & k.roles.shape) != 0)
+             : k.roles.shape == 0 || (shapes & k.roles.shape) != 0)
     return false;
   const std::size_t next = NextTokenAt(text, s.Kod);
   if (next >= text.size()) return false;
@@ -139,6 +140,8 @@ bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
                      (k.roles.text_after_points != 0 || !share.empty());
   if (cells) SplitCells(text, k.cells);
   const std::size_t stop = cells ? CellAt(k.cells, pos) : 0;
+  // The tokens come in order, and so do their cells.
+  std::size_t cell = stop;
   for (std::size_t i = NextTokenAt(text, pos); i < text.size();
        i = NextTokenAt(text, i)) {
     const std::string token = TokenAt(text, i);
@@ -152,7 +155,7 @@ bool PointFollows(const std::string& text, std::size_t pos, Checks& k) {
     const std::size_t sign = token[0] == '-' || token[0] == '+' ? 1 : 0;
     if (IsInteger(token) && token.size() >= sign + 4) continue;
     if (!cells) return true;
-    const std::size_t cell = CellAt(k.cells, i);
+    cell = CellAt(k.cells, i, cell);
     if (std::find(share.begin(), share.end(), cell) != share.end()) continue;
     if (cell == stop && stop >= k.roles.text_after_points) continue;
     if (cell < kColumns && cell >= k.roles.text_after_points &&
@@ -381,15 +384,23 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
   const auto in = [](const std::vector<std::size_t>& v, std::size_t cell) {
     return std::find(v.begin(), v.end(), cell) != v.end();
   };
+  // Most classes have none of these columns: nothing is left out.
+  if (k.outsized.empty() && possible.empty() && named.empty() &&
+      share.empty() && retake.empty() && years.empty()) {
+    k.skip.clear();
+    return;
+  }
   // Each point is a token of its own where none is glued to another.
   if ((!possible.empty() || !named.empty() || !share.empty() ||
        !retake.empty() || !years.empty()) &&
       s.Tapadt.empty()) {
     SplitCells(text, k.cells);
     std::size_t at = NextTokenAt(text, s.Kod);
+    // The points come in order, and so do their cells.
+    std::size_t cell = 0;
     for (std::size_t j = 0; j < h.Pontok.size() && at < text.size();
          ++j, at = NextTokenAt(text, at)) {
-      const std::size_t cell = CellAt(k.cells, at);
+      cell = CellAt(k.cells, at, cell);
       if (in(possible, cell)) k.possible.push_back(j);
       if (in(named, cell)) k.named.push_back(j);
       if (in(share, cell)) k.share.push_back(j);
@@ -621,7 +632,8 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   // A cell with a line break in it (Alt+Enter) is saved in quotes, and the
   // rest of it stands on lines of its own, up to the line that closes the
   // quote: zhjegy grades each as a student.
-  const bool odd_quotes = std::count(text.begin(), text.end(), '"') % 2 == 1;
+  const bool odd_quotes =
+      CountOf(text.data(), text.data() + text.size(), '"') % 2 == 1;
   if (k.in_cell) {
     c.Add(Trap::kBrokenCell, line, h, {}, Trimmed(text, s.Kod));
     k.in_cell = !odd_quotes;
@@ -657,7 +669,12 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   const bool header = IsHeaderOfTaskNumbers(line, h);
   if (header) c.Add(Trap::kHeaderNumbers, line, h);
 
-  const std::string code = CodeOf(line, h);
+  // The code as the teacher sees it: on the first line, without a
+  // byte-order mark; on the others, as zhjegy read it, without a copy.
+  std::string first_line_code;
+  if (line == 1) first_line_code = CodeOf(line, h);
+  const std::string& code = line == 1 ? first_line_code : h.Neptun;
+  const unsigned code_shapes = ShapesOf(code);
   if (line == 1) k.first_code = h.Neptun;
   // A row of sums, averages or maxima by its word: Max, Átlag, Összesen;
   // or of other figures of the class: Min, Szórás, Súly.
@@ -713,7 +730,8 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
       c.Add(Trap::kQuotedCode, line, h, code);
     } else if (IsEmptyFirstCell(text, code, h, s, k.roles)) {
       c.Add(Trap::kEmptyFirstCell, line, h, code);
-    } else if (!summary_word && IsSplitCode(text, code, s, k, split)) {
+    } else if (!summary_word &&
+               IsSplitCode(text, code, code_shapes, s, k, split)) {
       // Sum 141 150 is a row of sums, not a code Sum141.
       c.Add(Trap::kSplitCode, line, h, split);
       split_code = true;
@@ -899,8 +917,7 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
     if (!row_word.sure) {
       k.trailing_summaries = Finding{Trap::kSummaryRow, 0, {}, {}};
     }
-    const bool odd =
-        k.roles.shape != 0 && (ShapesOf(code) & k.roles.shape) == 0;
+    const bool odd = k.roles.shape != 0 && (code_shapes & k.roles.shape) == 0;
     if (other_trap) return;
     if (summary_word && k.word_rows.size() < kShownExamples * 100) {
       k.word_rows.push_back({line, h, odd, row_word});

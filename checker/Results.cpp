@@ -39,8 +39,11 @@ std::string WithoutCr(std::string line) {
 
 void AddResultLine(Digest& d, const Hallg& h) {
   d.Add(h.Neptun);
-  d.Add(GradePart(h));
-  d.Add(kLineEnd, sizeof kLineEnd - 1);
+  // The tab, the grade and the line end in one piece, without a string.
+  char buf[16 + sizeof kLineEnd] = {'\t'};
+  char* end = std::to_chars(buf + 1, buf + 16, Felsorolo::Jegy(h.Pontok)).ptr;
+  for (const char* c = kLineEnd; *c != '\0'; ++c) *end++ = *c;
+  d.Add(buf, static_cast<std::size_t>(end - buf));
 }
 
 bool DigestOf(const fs::path& file, Digest& d) {

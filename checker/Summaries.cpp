@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Values.h"
@@ -91,7 +92,7 @@ std::string Folded(const std::string& word, Letters letters) {
 }
 
 struct Word {
-  const char* word;  // In small ASCII letters, without accents.
+  std::string_view word;  // In small ASCII letters, without accents.
   RowWord kind;
   bool sure;
 };
@@ -155,8 +156,8 @@ constexpr Word kWords[] = {
 // The rows headed by two words, the first of which alone heads none (or
 // may be a student's code).
 struct TwoWords {
-  const char* first;
-  const char* second;
+  std::string_view first;
+  std::string_view second;
   RowWord kind;
 };
 constexpr TwoWords kTwoWords[] = {
@@ -166,6 +167,24 @@ constexpr TwoWords kTwoWords[] = {
     {"points", "possible", RowWord::kMaxima},
     {"overall", "average", RowWord::kAverages},
 };
+
+// The letters that the words above start with, one or two of them.
+constexpr std::string_view kFirstLetters = "stamovpedwlk";
+
+constexpr bool StartsWithin(std::string_view word) {
+  return !word.empty() && kFirstLetters.find(word[0]) != std::string_view::npos;
+}
+
+constexpr bool EveryWordStartsWithin() {
+  for (const Word& w : kWords) {
+    if (!StartsWithin(w.word)) return false;
+  }
+  for (const TwoWords& w : kTwoWords) {
+    if (!StartsWithin(w.first)) return false;
+  }
+  return true;
+}
+static_assert(EveryWordStartsWithin(), "kFirstLetters misses a word's");
 
 // `token` without the points and colons after it.
 std::string WithoutStops(std::string token) {
@@ -183,6 +202,14 @@ RowWordOf RowWordIn(const std::string& code, const std::string& text,
   // are told at once, on every line of a large class.
   if (code.size() < 3 || code.size() > 20 ||
       std::any_of(code.begin(), code.end(), IsDigit)) {
+    return {};
+  }
+  // A first letter of ASCII that no word starts with, in either case, is
+  // told without folding the code.
+  const char first =
+      IsUpper(code[0]) ? static_cast<char>(code[0] - 'A' + 'a') : code[0];
+  if (static_cast<unsigned char>(first) < 0x80 &&
+      kFirstLetters.find(first) == std::string_view::npos) {
     return {};
   }
   const std::string bare = WithoutStops(code);
@@ -219,6 +246,18 @@ bool IsSummaryWord(const std::string& code) {
 
 Summary SummaryCounter::Add(const std::vector<int32_t>& p, RowWordOf word) {
   const std::size_t n = std::min(p.size(), kColumns);
+  // A row under no word, a student's as a rule, is a summary only as the
+  // sums of three rows or more: its first point that is no sum tells.
+  if (word.kind == RowWord::kNone) {
+    bool sum = n >= 2 && rows_ >= 3, nonzero = false;
+    for (std::size_t j = 0; j < n && sum; ++j) {
+      sum = columns_[j].count >= 2 && p[j] == columns_[j].sum;
+      nonzero = nonzero || p[j] != 0;
+    }
+    if (sum && nonzero) return Summary::kByValue;
+    Count(p);
+    return Summary::kNone;
+  }
   bool ready = n >= 2 && rows_ >= 2;
   for (std::size_t j = 0; j < n && ready; ++j) {
     ready = columns_[j].count >= 2;
@@ -228,11 +267,18 @@ Summary SummaryCounter::Add(const std::vector<int32_t>& p, RowWordOf word) {
   // to the left, and a spreadsheet's average leaves that cell out.
   bool sum = ready, nonzero = false;
   std::size_t averages = 0, tops = 0, bottoms = 0;
+  // Only the words of sums, averages and maxima take averages, which cost
+  // two divisions a column: a student's row, under no word, takes none.
+  const bool averaged = word.kind == RowWord::kSums ||
+                        word.kind == RowWord::kAverages ||
+                        word.kind == RowWord::kMaxima;
   for (std::size_t j = 0; j < n && ready; ++j) {
     const Column& c = columns_[j];
     sum = sum && p[j] == c.sum;
     nonzero = nonzero || p[j] != 0;
-    averages += IsAverage(p[j], c.sum, static_cast<int64_t>(c.count));
+    if (averaged) {
+      averages += IsAverage(p[j], c.sum, static_cast<int64_t>(c.count));
+    }
     tops += p[j] >= c.max;
     bottoms += p[j] <= c.min;
   }

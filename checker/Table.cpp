@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ bool IsTaskNumbers(const std::vector<int32_t>& p) {
 }
 
 }  // namespace
+
+std::size_t CountOf(const char* p, const char* end, char c) {
+  std::size_t n = 0;
+  while (p != end) {
+    const void* at = std::memchr(p, c, static_cast<std::size_t>(end - p));
+    if (at == nullptr) break;
+    ++n;
+    p = static_cast<const char*>(at) + 1;
+  }
+  return n;
+}
 
 std::string TokenAt(const std::string& text, std::size_t pos) {
   std::size_t start = pos;
@@ -94,7 +106,12 @@ void SplitCells(const std::string& text, std::vector<Cell>& cells) {
 }
 
 std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
+  return CellAt(cells, pos, 0);
+}
+
+std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos,
+                   std::size_t from) {
+  for (std::size_t i = from; i < cells.size(); ++i) {
     if (pos < cells[i].end ||
         (i + 1 < cells.size() && pos < cells[i + 1].begin))
       return i;
@@ -115,7 +132,10 @@ namespace {
 
 // Where the line `text` starts, after a UTF-8 byte-order mark.
 std::size_t AfterBom(const std::string& text) {
-  return text.compare(0, kBom.size(), kBom) == 0 ? kBom.size() : 0;
+  return text.size() >= 3 && text[0] == kBom[0] && text[1] == kBom[1] &&
+                 text[2] == kBom[2]
+             ? kBom.size()
+             : 0;
 }
 
 }  // namespace

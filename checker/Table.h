@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Infile.h"
@@ -28,6 +29,10 @@ struct Row {
   Sor s;
   bool unread = false;  ///< It stands after the end of the class.
 };
+
+/// How many bytes `c` stand from `p` up to `end`, found a run at a time
+/// rather than a byte at a time.
+std::size_t CountOf(const char* p, const char* end, char c);
 
 /// The whitespace-separated token of `text` that holds the byte at `pos`.
 std::string TokenAt(const std::string& text, std::size_t pos);
@@ -68,8 +73,20 @@ void SplitCells(const std::string& text, std::vector<Cell>& cells);
 /// cell counting as its own; the count of cells when none does.
 std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos);
 
+/// CellAt(cells, pos), sought from the cell `from` on: the bytes of a line
+/// walked in order are placed in their cells in one pass.
+/// REQUIRES: `from` is no larger than CellAt(cells, pos).
+std::size_t CellAt(const std::vector<Cell>& cells, std::size_t pos,
+                   std::size_t from);
+
 /// The bytes of `cell` of the line `text`.
 std::string CellText(const std::string& text, const Cell& cell);
+
+/// The bytes of `cell` of the line `text`, where they stand, without a
+/// copy: valid while `text` is.
+inline std::string_view CellView(const std::string& text, const Cell& cell) {
+  return std::string_view(text).substr(cell.begin, cell.end - cell.begin);
+}
 
 /// The cells of points of a line read as `h` and `s`: its points, less
 /// those glued to the point before them (10+5 is one cell).

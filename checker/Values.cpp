@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ std::string Lower(std::string s) {
 
 // The Hungarian months as a date format abbreviates them, without their
 // point, in UTF-8 and in Windows-1250: márc, máj.
-const char* const kHungarianMonths[] = {
+const std::string_view kHungarianMonths[] = {
     "jan",        "febr",   "m\xc3\xa1rc", "m\xe1rc", "\xc3\xa1pr", "\xe1pr",
     "m\xc3\xa1j", "m\xe1j", "j\xc3\xban",  "j\xfan",  "j\xc3\xbal", "j\xfal",
     "aug",        "szept",  "okt",         "nov",     "dec"};
@@ -40,7 +41,7 @@ const char* const kHungarianMonths[] = {
 bool IsHungarianMonth(const std::string& s, bool point = true) {
   if (point && (s.empty() || s.back() != '.')) return false;
   const std::string lower = Lower(point ? s.substr(0, s.size() - 1) : s);
-  for (const char* month : kHungarianMonths) {
+  for (const std::string_view month : kHungarianMonths) {
     if (lower == month) return true;
   }
   return false;
@@ -48,11 +49,11 @@ bool IsHungarianMonth(const std::string& s, bool point = true) {
 
 // True when `s` is an English month's three letters: May, may, MAY.
 bool IsEnglishMonth(const std::string& s) {
-  static const char* const kMonths[] = {"jan", "feb", "mar", "apr",
-                                        "may", "jun", "jul", "aug",
-                                        "sep", "oct", "nov", "dec"};
+  static const std::string_view kMonths[] = {"jan", "feb", "mar", "apr",
+                                             "may", "jun", "jul", "aug",
+                                             "sep", "oct", "nov", "dec"};
   const std::string lower = Lower(s);
-  for (const char* month : kMonths) {
+  for (const std::string_view month : kMonths) {
     if (lower == month) return true;
   }
   return false;
@@ -61,40 +62,40 @@ bool IsEnglishMonth(const std::string& s) {
 // True when `s` is a month's whole name, in Hungarian (UTF-8 or
 // Windows-1250) or in English, in any letter case: október, May.
 bool IsMonthName(const std::string& s) {
-  static const char* const kNames[] = {"janu\xc3\xa1r",
-                                       "janu\xe1r",
-                                       "febru\xc3\xa1r",
-                                       "febru\xe1r",
-                                       "m\xc3\xa1rcius",
-                                       "m\xe1rcius",
-                                       "\xc3\xa1prilis",
-                                       "\xe1prilis",
-                                       "m\xc3\xa1jus",
-                                       "m\xe1jus",
-                                       "j\xc3\xbanius",
-                                       "j\xfanius",
-                                       "j\xc3\xbalius",
-                                       "j\xfalius",
-                                       "augusztus",
-                                       "szeptember",
-                                       "okt\xc3\xb3"
-                                       "ber",
-                                       "okt\xf3"
-                                       "ber",
-                                       "november",
-                                       "december",
-                                       "january",
-                                       "february",
-                                       "march",
-                                       "april",
-                                       "june",
-                                       "july",
-                                       "august",
-                                       "september",
-                                       "october",
-                                       "may"};
+  static const std::string_view kNames[] = {"janu\xc3\xa1r",
+                                            "janu\xe1r",
+                                            "febru\xc3\xa1r",
+                                            "febru\xe1r",
+                                            "m\xc3\xa1rcius",
+                                            "m\xe1rcius",
+                                            "\xc3\xa1prilis",
+                                            "\xe1prilis",
+                                            "m\xc3\xa1jus",
+                                            "m\xe1jus",
+                                            "j\xc3\xbanius",
+                                            "j\xfanius",
+                                            "j\xc3\xbalius",
+                                            "j\xfalius",
+                                            "augusztus",
+                                            "szeptember",
+                                            "okt\xc3\xb3"
+                                            "ber",
+                                            "okt\xf3"
+                                            "ber",
+                                            "november",
+                                            "december",
+                                            "january",
+                                            "february",
+                                            "march",
+                                            "april",
+                                            "june",
+                                            "july",
+                                            "august",
+                                            "september",
+                                            "october",
+                                            "may"};
   const std::string lower = LowerWord(s);
-  for (const char* name : kNames) {
+  for (const std::string_view name : kNames) {
     if (lower == name) return true;
   }
   return false;
@@ -132,10 +133,11 @@ bool FitsInAPoint(const std::string& s) {
   const bool minus = s[0] == '-';
   std::size_t i = IsSign(s[0]) ? 1 : 0;
   while (i + 1 < s.size() && s[i] == '0') ++i;
-  const std::string digits = s.substr(i);
-  return digits.size() < 10 ||
-         (digits.size() == 10 &&
-          digits <= (minus ? "2147483648" : "2147483647"));
+  // The digits from `i` on, compared in place.
+  const std::size_t digits = s.size() - i;
+  return digits < 10 ||
+         (digits == 10 &&
+          s.compare(i, digits, minus ? "2147483648" : "2147483647") <= 0);
 }
 
 bool IsNumbers(const std::string& s, bool& sum) {
@@ -162,7 +164,7 @@ bool IsDecimal(const std::string& s, bool& whole) {
   return true;
 }
 
-bool IsNumberLike(const std::string& cell) {
+bool IsNumberLike(std::string_view cell) {
   const std::size_t i = !cell.empty() && IsSign(cell[0]) ? 1 : 0;
   if (i >= cell.size() || !IsDigit(cell[i])) return false;
   for (const char c : cell) {
@@ -210,7 +212,7 @@ bool IsDate(const std::string& word, const std::string& next) {
       (IsDayOrMonth(next, true) || IsMonthName(next) || IsHungarianMonth(next)))
     return true;
   // A month's name, then its day: október 5., October 5, 2025.
-  if (IsMonthName(word) && SkipDigits(next, 0) > 0 && SkipDigits(next, 0) <= 2)
+  if (SkipDigits(next, 0) > 0 && SkipDigits(next, 0) <= 2 && IsMonthName(word))
     return true;
   // The month glued to its day: máj.10, máj.10.
   const std::size_t point = word.find('.');
@@ -267,11 +269,11 @@ bool IsScientific(const std::string& s) {
 }
 
 bool HasSeparator(const std::string& s) {
-  if (s.find(';') != std::string::npos) return true;
-  for (std::size_t comma = s.find(',');
-       comma != std::string::npos && comma + 1 < s.size();
-       comma = s.find(',', comma + 1)) {
-    const char next = s[comma + 1];
+  // One pass over the bytes: most codes are short, and hold neither.
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == ';') return true;
+    if (s[i] != ',' || i + 1 == s.size()) continue;
+    const char next = s[i + 1];
     if (IsDigit(next) || IsSign(next) || next == '"' || next == ',') {
       return true;
     }

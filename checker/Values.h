@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Checker.h"
@@ -23,10 +24,10 @@ inline bool IsBlank(char c) {
          c == '\r';
 }
 
-inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-inline bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-inline bool IsSign(char c) { return c == '+' || c == '-'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool IsSign(char c) { return c == '+' || c == '-'; }
 
 /// Digits from `i` on; returns where they end.
 inline std::size_t SkipDigits(const std::string& s, std::size_t i) {
@@ -34,16 +35,30 @@ inline std::size_t SkipDigits(const std::string& s, std::size_t i) {
   return i;
 }
 
-/// An optional sign, then one digit or more, and nothing else.
-inline bool IsInteger(const std::string& s) {
+/// An optional sign, then one digit or more, and nothing else. It takes a
+/// cell in its line as it takes a string.
+inline bool IsInteger(std::string_view s) {
   const std::size_t i = (!s.empty() && IsSign(s[0])) ? 1 : 0;
-  const std::size_t digits = SkipDigits(s, i);
+  std::size_t digits = i;
+  while (digits < s.size() && IsDigit(s[digits])) ++digits;
   return digits > i && digits == s.size();
 }
 
 /// True when the integer `s` fits in a point: 32 bits.
 /// REQUIRES: IsInteger(s).
 bool FitsInAPoint(const std::string& s);
+
+/// The value of the integer `s`, read without the stream or the C library.
+/// REQUIRES: IsInteger(s) and FitsInAPoint(s).
+inline int64_t PointValue(const std::string& s) {
+  const std::size_t i = IsSign(s[0]) ? 1 : 0;
+  uint64_t v = 0;
+  for (std::size_t k = i; k < s.size(); ++k) {
+    v = v * 10 + static_cast<uint64_t>(s[k] - '0');
+  }
+  const int64_t value = static_cast<int64_t>(v);
+  return s[0] == '-' ? -value : value;
+}
 
 /// One integer or more, each after the one before it with its sign: 10,
 /// 10+5, 2025-10-05, all of which zhjegy reads as points. `sum` tells
@@ -64,7 +79,7 @@ inline constexpr int32_t kLastYear = 2100;
 /// True when `cell` is written as a number is, whole or not: a sign or a
 /// digit first, and no letter (4, -2, 7,5, 60%, 10+5, 2025.10.05), where a
 /// header's title holds one (1. feladat).
-bool IsNumberLike(const std::string& cell);
+bool IsNumberLike(std::string_view cell);
 
 /// A percentage: 60%, 7,5% or 7.5%, or a % standing apart (60 %).
 bool IsPercent(const std::string& s);
