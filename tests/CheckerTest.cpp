@@ -1002,6 +1002,51 @@ TEST(CheckerTest, ColumnsOfNumbersFarLargerThanPointsAreWarnedOf) {
   for (const TrapCase& c : cases) ExpectFindings(c);
 }
 
+// A percentage column is found when the last number of three lines in
+// four at least is the share of the others' total in a maximum, within a
+// point either way: a share rounded up as well as one rounded down, on
+// three totals at least, or on two where every line matches. The maximum
+// is tried from the shares of the first eight lines with one; one past a
+// multiple of 2^32 is weighed exactly.
+TEST(CheckerTest, PercentColumnsAreFoundWithinTheirBounds) {
+  // Seven totals of 1, as 2% and 3% of 40 (34-99 and 26-49 are maxima
+  // that they match), and a total of 20 that is 50% of 40 alone.
+  std::string inexact;
+  for (int i = 1; i <= 7; ++i) {
+    inexact += "K" + std::to_string(i) + (i % 2 == 1 ? " 1 0 2\n" : " 0 1 3\n");
+  }
+  const TrapCase cases[] = {
+      // 37.5% and 62.5% of 40, shown as 38 and 63.
+      {"SharesRoundedUp",
+       "A 10 5 38\nB 8 8 40\nC 12 13 63\nD 20 10 75\n",
+       {{Trap::kPercentColumn, "1-4"}}},
+      {"ThreeSharesOfFourLines",
+       "A 10 10 50\nB 8 8 40\nC 12 12 60\nD 5 5 90\n",
+       {{Trap::kPercentColumn, "1-3"}}},
+      {"ThreeSharesOfFiveLines",
+       "A 10 10 50\nB 8 8 40\nC 12 12 60\nD 5 5 90\nE 6 6 90\n",
+       {}},
+      {"TwoTotalsOnEveryLine",
+       "A 10 10 50\nB 10 10 50\nC 8 8 40\n",
+       {{Trap::kPercentColumn, "1-3"}}},
+      {"TwoTotalsNotOnEveryLine",
+       "A 10 10 50\nB 10 10 50\nC 8 8 40\nD 5 5 90\n",
+       {}},
+      {"MaximumFromTheEighthLine",
+       inexact + "K8 10 10 50\n",
+       {{Trap::kPercentColumn, "1-8"}}},
+      {"MaximumFromTheNinthLineAlone", inexact + "K8 1 0 2\nK9 10 10 50\n", {}},
+      // Percentages of 99,999,998, tried from line 1: 100 times line 4's
+      // total is just below 2^32, and 43 times the maximum just above it.
+      // Line 4 has two numbers: its share is no maximum to try.
+      {"ShareAcrossAMultipleOf2To32",
+       "A 49999990 5 5 50\nB 5 74999990 5 75\nC 5 5 89999990 90\n"
+       "D 42949672 43\n",
+       {{Trap::kPercentColumn, "1-4"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
 // Ten students of two tasks: the columns' sums are 145 and 155, their
 // averages 14.5 and 15.5, their maxima 19 and 20, their minima 10 and 11.
 std::string TenStudents() {
