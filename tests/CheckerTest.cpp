@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Report.h"
+#include "Summaries.h"
 #include "System.h"
 #include "TestUtil.h"
 #include "Texts.h"
@@ -1095,6 +1096,11 @@ TEST(CheckerTest, RowsOfTheWholeClassAreRowsToDelete) {
        {{Trap::kStatisticsRow, "11, 12"}}},
       // An average of other rows (a group's) is a row all the same; the
       // averages of these rows are averages.
+      // Averages as a spreadsheet rounds them: 14.5 and 15.5 shown as 15
+      // and 16.
+      {"RoundedAverages",
+       TenStudents() + "\xc3\x81tlag\t15\t16\r\n",
+       {{Trap::kSummaryRow, "11"}}},
       {"AveragesOfOtherRows",
        TenStudents() + "\xc3\x81tlag\t3\t4\r\nMean\t14\t15\r\n",
        {{Trap::kSummaryRow, "12"}, {Trap::kStatisticsRow, "11"}}},
@@ -1142,6 +1148,46 @@ TEST(CheckerTest, MinimaRowsAreToldOnHalfTheColumns) {
        {{Trap::kStatisticsRow, "4"}}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A row under Max is held to the rows above it once two students stand
+// there; above fewer, to every row of the class, of which line 3 here is
+// no maxima, nor the averages of the others.
+TEST(CheckerTest, MaximaRowsAreHeldToTheRowsAboveThemFromTwoOn) {
+  const TrapCase cases[] = {
+      {"MaximaOfTwoStudents",
+       "A 2 1\nB 3 4\nMax 3 4\nC 12 12\n",
+       {{Trap::kSummaryRow, "3"}}},
+      {"MaximaOfOneStudent", "A 3 4\nMax 3 4\nC 12 12\n", {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// The words of the rows of the whole class in UTF-8, Windows-1250 and
+// code page 852, with every Hungarian letter folded to its base (ő, ű
+// typed for ó, ú too), and points or colons after them, in a code of 20
+// bytes at most.
+TEST(CheckerTest, WordsOfRowsOfTheWholeClass) {
+  const struct {
+    std::string code;
+    ellenor::RowWord kind;
+  } cases[] = {
+      {"El\xc3\xa9rhet\xc5\x91", ellenor::RowWord::kMaxima},
+      {"EL\xc3\x89RHET\xc5\x90", ellenor::RowWord::kMaxima},
+      {"El\xe9rhet\xf5", ellenor::RowWord::kMaxima},
+      {"El\x82rhet\x8b", ellenor::RowWord::kMaxima},
+      {"S\xc5\xb1ly", ellenor::RowWord::kWeights},
+      {"S\xc5\xb0LY", ellenor::RowWord::kWeights},
+      {"S\xfbly", ellenor::RowWord::kWeights},
+      {"Sum" + std::string(17, '.'), ellenor::RowWord::kSums},
+      {"Sum" + std::string(18, '.'), ellenor::RowWord::kNone},
+      {"\xc3\x96sszesen:", ellenor::RowWord::kSums},
+  };
+  for (const auto& c : cases) {
+    const ellenor::RowWordOf w = ellenor::RowWordIn(c.code, c.code + " 5", 0);
+    EXPECT_EQ(w.kind, c.kind) << c.code;
+    EXPECT_EQ(w.sure, c.kind != ellenor::RowWord::kNone) << c.code;
+  }
 }
 
 // A title or a header whose number zhjegy reads as a point, above the
