@@ -361,6 +361,11 @@ const TrapCase kTrapCases[] = {
      "d\xc3\xb6n\n18\t4\t18\tFekete-Ors\n"
      "9\t3\t16\tkiss.julia\n9\t4\t16\tnagyb\n",
      {{Trap::kCodeNotFirst, "1-4"}}},
+    // The codes between two columns of points: the points before them
+    // are no e-mail addresses that would end the look for them.
+    {"CodeColumnBetweenPoints",
+     "5\t6\tABC121\t7\r\n9\t3\tABC122\t8\r\n4\t4\tABC123\t1\r\n",
+     {{Trap::kCodeNotFirst, "1-3"}}},
     {"NotesAfterThePointsOfNumberCodes",
      "1\t5\t6\n2\t5\t6\thi\xc3\xa1nyzott\n3\t1\t1\n4\t2\t2\n5\t3\t3\tbeteg\n",
      {}},
@@ -1597,9 +1602,29 @@ TEST(CheckerTest, ColumnsOfThePointsPossibleAreNamed) {
     }
     return s;
   };
+  // Nine rows, of which `full` hold the points possible: the others leave
+  // those cells empty.
+  const auto partly = [](int full) {
+    std::string s;
+    for (int i = 0; i < 9; ++i) {
+      s += "ABC" + std::to_string(100 + i);
+      for (int c = 0; c < 2; ++c) {
+        s += "\t" + std::to_string(i == 0 ? 20 : (i * 7 + c * 3) % 20) + "\t" +
+             (i < full ? "20" : "");
+      }
+      s += "\r\n";
+    }
+    return s;
+  };
   const TrapCase cases[] = {
       {"TwoColumnsOfFiveRows",
        teams(5, 20, 20, 2),
+       {{Trap::kPointsPossible, "1-5"}}},
+      {"OnTwoInThreeRows", partly(6), {{Trap::kPointsPossible, "1-6"}}},
+      {"OnFewerThanTwoInThreeRows", partly(5), {}},
+      // The sums of the columns under the word Sum are no row of data.
+      {"ARowOfSumsBelow",
+       teams(5, 20, 20, 2) + "Sum\t48\t100\t45\t100\r\n",
        {{Trap::kPointsPossible, "1-5"}}},
       {"OneColumnIsATaskAllGotFullMarksOn", teams(5, 20, 20, 1), {}},
       {"FourRowsAreTooFew", teams(4, 20, 20, 2), {}},

@@ -94,6 +94,19 @@ TEST(MapTest, ShowsEachColumnAsZhjegyReadsIt) {
        "  2-4    1 ... 3                     1-7              "
        "counted as points\n"
        "Lines of no student: 1 (header)\n"},
+      {"a byte-order mark before the first student is no part of its code",
+       "\xef\xbb\xbf"
+       "ABC123 5 7\nDEF456 3 4\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC123\"         the code\n"
+       "  2-3    3-7              counted as points\n"},
+      {"a line of blanks above the header is no title",
+       "\t\t\nKod\tF1\tF2\nABC123\t5\t6\nDEF456\t7\t8\n",
+       "How zhjegy reads the columns (names from line 2):\n"
+       "  1      Kod                         \"ABC123\"         the code\n"
+       "  2-3    F1 ... F2                   5-8              "
+       "counted as points\n"
+       "Lines of no student: 2 (header)\n"},
       {"a column too large for points is shown apart from the points",
        Rows(4, "5\t7\t1760688123"),
        "How zhjegy reads the columns:\n"
@@ -255,6 +268,10 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
        "K\xc3\xb3"
        "d F1 F2 F3 3 4\nABC123 1 2 3 4 5 6\nDEF456 5 4 3 2 1 0\n",
        1},
+      {"a column of numbers on one row is one of them",
+       "K\xc3\xb3"
+       "d F1 F2\nABC123 1 2 3 4 5\nDEF456 5 4 3 2\n",
+       0},
       {"titles over fewer than half",
        "K\xc3\xb3"
        "d F1 F2 3 4\nABC123 1 2 3 4 5 6 7\nDEF456 5 4 3 2 1 0 1\n",
@@ -388,6 +405,11 @@ TEST(MapTest, TellsAColumnByMostOfItsRows) {
        "How zhjegy reads the columns:\n"
        "  1      \"A\"              the code\n"
        "  2      5                counted as points\n"},
+      {"the code on one row, counted on one: the code", "A\t5\t7\n\t5\t7\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"A\"              the code\n"
+       "  2      5                the code\n"
+       "  3      7                counted as points\n"},
       {"a number in one cell of three: a word", "A x\nB y\nC 5\n",
        "How zhjegy reads the columns:\n"
        "  1      \"A\"              the code\n"
@@ -423,6 +445,14 @@ TEST(MapTest, ShowsCellsWithoutTheirQuotes) {
       "  3      Megjegyz\xc3\xa9s, ha van          \"j\xc3\xb3, de\"         "
       "stops the points\n"
       "Lines of no student: 1 (header)\n");
+  // A name of quotes alone is empty.
+  EXPECT_EQ(MapOf("Neptun\t\"\"\tZH1\r\n" + Rows(3, "Kiss Anna\t5")),
+            "How zhjegy reads the columns (names from line 1):\n"
+            "  1      Neptun                      \"ABC100\"         the code\n"
+            "  2                                  \"Kiss Anna\"      "
+            "stops the points\n"
+            "  3      ZH1                         5                not read\n"
+            "Lines of no student: 1 (header)\n");
 }
 
 }  // namespace
