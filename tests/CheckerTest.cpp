@@ -917,6 +917,9 @@ TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
       {"A 10 20 30\nB 5 6 7\nC 1 1 1\n", {}},
       // On half of the lines, not more.
       {"A 10 20 30\nB 5 5 10\nC 1 1 1\nD 2 2 2\n", {}},
+      // A total last on two lines and before a last column on two others:
+      // two columns, each on half of the lines.
+      {"A 1 2 3 6\nB 2 2 2 6\nC 1 2 3 6 0\nD 2 3 4 9 -1\n", {}},
       // A total of 0 tells nothing.
       {"A 0 0 0\nB 0 0 0\nC 0 0 0\n", {}},
       // The last number is a total, and it is no grade: 6 is beyond 5.
