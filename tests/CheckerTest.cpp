@@ -366,6 +366,11 @@ const TrapCase kTrapCases[] = {
     {"CodeColumnBetweenPoints",
      "5\t6\tABC121\t7\r\n9\t3\tABC122\t8\r\n4\t4\tABC123\t1\r\n",
      {{Trap::kCodeNotFirst, "1-3"}}},
+    // User names after a column of numbers, before points with decimals
+    // alone: the names follow the row's last whole number.
+    {"UserNamesBeforePointsWithDecimals",
+     "12\tkissa\t31,5\r\n9\tnagyb\t20,5\r\n7\ttothc\t10,5\r\n",
+     {{Trap::kCodeNotFirst, "1-3"}}},
     {"NotesAfterThePointsOfNumberCodes",
      "1\t5\t6\n2\t5\t6\thi\xc3\xa1nyzott\n3\t1\t1\n4\t2\t2\n5\t3\t3\tbeteg\n",
      {}},

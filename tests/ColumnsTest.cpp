@@ -102,6 +102,34 @@ TEST(ColumnsTest, TalliesTellWhatEachColumnHolds) {
   EXPECT_FALSE(roles.text[2]);
 }
 
+// The column of the codes, when the first holds points: a column of codes
+// that holds digits, or of one word a cell after the row's last whole
+// number, on nearly every row.
+TEST(ColumnsTest, CodeColumnAfterAColumnOfPoints) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::size_t code_column;
+  } cases[] = {
+      {"Neptun codes between points",
+       "5\t6\tABC121\t7\r\n9\t3\tABC122\t8\r\n4\t4\tABC123\t1\r\n", 2},
+      {"user names before points with decimals alone",
+       "12\tkissa\t31,5\r\n9\tnagyb\t20,5\r\n7\ttothc\t10,5\r\n", 1},
+      // A row of no whole number has its names after none.
+      {"user names, half of them beside no number",
+       "12\tkissa\t31,5\r\n9\tnagyb\t20,5\r\n\ttothc\t10,5\r\n"
+       "\tszaboe\t11,5\r\n",
+       1},
+      {"user names before whole points",
+       "12\tkissa\t31\r\n9\tnagyb\t20\r\n7\ttothc\t10\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(LearnRoles(RowsOf(dir, c.bytes)).code_column, c.code_column)
+        << c.name;
+  }
+}
+
 }  // namespace
 
 // The names of columns that hold no task's points, in any letter case, and
