@@ -925,6 +925,16 @@ TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
       // A total last on two lines and before a last column on two others:
       // two columns, each on half of the lines.
       {"A 1 2 3 6\nB 2 2 2 6\nC 1 2 3 6 0\nD 2 3 4 9 -1\n", {}},
+      // A total of one point alone is that point twice: two columns alike.
+      {"A 5 5 0\nB 7 7 0\nC 3 3 0\n", {}},
+      // A total between two points, and the grade of that total last.
+      {"A 10 30 20 3\nB 15 40 25 4\nC 5 25 20 2\n",
+       {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
+      // A grade column on three lines in four, of three grades; of two,
+      // it may be points that match by chance.
+      {"A 10 15 2\nB 5 10 1\nC 20 15 3\nD 3 4 9\n",
+       {{Trap::kGradeColumn, "1-3"}}},
+      {"A 10 15 2\nB 5 10 1\nC 12 12 2\nD 3 4 9\n", {}},
       // A total of 0 tells nothing.
       {"A 0 0 0\nB 0 0 0\nC 0 0 0\n", {}},
       // The last number is a total, and it is no grade: 6 is beyond 5.
@@ -1172,6 +1182,66 @@ TEST(CheckerTest, MaximaRowsAreHeldToTheRowsAboveThemFromTwoOn) {
        "A 2 1\nB 3 4\nMax 3 4\nC 12 12\n",
        {{Trap::kSummaryRow, "3"}}},
       {"MaximaOfOneStudent", "A 3 4\nMax 3 4\nC 12 12\n", {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// The rows under a word, held to the rows above them and, above the
+// students or where those do not tell, to every row of the class: sums,
+// averages or maxima on half the columns at least, minima under Min; a
+// column of fewer than two students' points tells nothing. Without a
+// word, the sums of three rows at least, not all 0.
+TEST(CheckerTest, RowsOfTheWholeClassWithinTheirBounds) {
+  const std::string later = "ABC199\t90\t90\r\n";
+  const TrapCase cases[] = {
+      {"AveragesOnHalfTheColumnsAmongTheStudents",
+       TenStudents() + "\xc3\x81tlag\t14\t3\r\n" + later,
+       {{Trap::kSummaryRow, "11"}}},
+      {"MaximaOnHalfTheColumnsAmongTheStudents",
+       TenStudents() + "Max\t19\t3\r\n" + later,
+       {{Trap::kSummaryRow, "11"}}},
+      {"MinimaOnHalfTheColumnsAmongTheStudents",
+       TenStudents() + "Min\t10\t99\r\n" + "ABC199\t1\t1\r\n",
+       {{Trap::kStatisticsRow, "11"}}},
+      {"MinimaOfTheRowsAbove",
+       "A 5 6\nB 7 8\nMin 5 6\nC 1 1\n",
+       {{Trap::kStatisticsRow, "3"}}},
+      {"MaximaOnAThirdOfTheColumns",
+       "A 5 6 7\nB 7 8 9\nMax 7 1 1\nC 1 1 1\n",
+       {}},
+      {"MinimaOnAThirdOfTheColumns",
+       "A 5 6 7\nB 7 8 9\nMin 5 9 9\nC 1 1 1\n",
+       {}},
+      {"AveragesOnHalfTheColumnsAboveTheStudents",
+       "\xc3\x81tlag\t14\t3\r\n" + TenStudents(),
+       {{Trap::kSummaryRow, "1"}}},
+      {"MaximaOnHalfTheColumnsAboveTheStudents",
+       "Max\t19\t3\r\n" + TenStudents(),
+       {{Trap::kSummaryRow, "1"}}},
+      {"MinimaOnHalfTheColumnsAboveTheStudents",
+       "Min 1 5 10 10\nKiss 1 5 9 3\nNagy 2 6 8 4\nToth 3 7 7 5\n",
+       {{Trap::kStatisticsRow, "1"}}},
+      {"MinimaOnFewerAboveTheStudents",
+       "Min 1 6 10 10\nKiss 1 5 9 3\nNagy 2 6 8 4\nToth 3 7 7 5\n",
+       {}},
+      {"MinimaOnAThirdAboveTheStudents",
+       "Min 1 9 9\nKiss 1 5 6\nNagy 3 6 7\nToth 2 7 8\n",
+       {}},
+      {"AveragesOfOnesAboveTheStudents",
+       "\xc3\x81tlag 1 1\nA 0 2\nB 2 0\nC 1 1\n",
+       {{Trap::kSummaryRow, "1"}}},
+      // Columns 3 and 4 hold two students' points, which tell against
+      // the word: the row holds no averages.
+      {"ColumnsOfTwoStudentsTell",
+       "\xc3\x81tlag 3 3 3 3\nA 1 1 1 1\nB 9 9 9 9\nC 5 5\n",
+       {{Trap::kStatisticsRow, "1"}}},
+      {"SumsOfThreeRows",
+       "ABC121 1 2\nABC122 3 4\nABC123 2 2\nABC124 6 8\n",
+       {{Trap::kSummaryRow, "4"}}},
+      {"SumsOfTwoRowsAreAStudents", "ABC121 1 2\nABC122 3 4\nABC123 4 6\n", {}},
+      {"ZerosUnderZerosAreAStudents",
+       "ABC121 0 0\nABC122 0 0\nABC123 0 0\nABC124 0 0\n",
+       {}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
 }
