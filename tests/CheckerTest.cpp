@@ -925,6 +925,12 @@ TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
       // A total last on two lines and before a last column on two others:
       // two columns, each on half of the lines.
       {"A 1 2 3 6\nB 2 2 2 6\nC 1 2 3 6 0\nD 2 3 4 9 -1\n", {}},
+      // A total after points of 0, or of a penalty, is the total of the
+      // others all the same: line 3 is graded 20 for 10.
+      {"A 3 13 6 4\nB 5 20 10 5\nC 0 10 6 4\nD -2 9 7 4\n",
+       {{Trap::kTotalColumn, "1-4"}}},
+      {"A 10 30 20 3\nB 15 40 25 4\nC 0 25 25 2\n",
+       {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
       // A total of one point alone is that point twice: two columns alike.
       {"A 5 5 0\nB 7 7 0\nC 3 3 0\n", {}},
       // A total between two points, and the grade of that total last.
