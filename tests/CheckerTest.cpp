@@ -371,6 +371,22 @@ const TrapCase kTrapCases[] = {
     {"UserNamesBeforePointsWithDecimals",
      "12\tkissa\t31,5\r\n9\tnagyb\t20,5\r\n7\ttothc\t10,5\r\n",
      {{Trap::kCodeNotFirst, "1-3"}}},
+    // A word among the points before the codes' column is one all the
+    // same.
+    {"WordAmongThePointsBeforeTheCodeColumn",
+     "5\t6\tABC121\t7\r\n9\tx\tABC122\t8\r\n4\t4\tABC123\t1\r\n",
+     {{Trap::kCodeNotFirst, "1-3"}, {Trap::kWord, "2"}}},
+    // A zero-width space after a code of the class's shape joins a point
+    // to it: 1 before 6, kissb before 5.
+    {"ZeroWidthSpaceAfterANumberCode",
+     "12 5 6\n13 5 6\n14 5 6\n15 5 6\n17 5 6\n1\xe2\x80\x8b"
+     "6 5 6\n",
+     {{Trap::kInvisibleSpace, "6"}}},
+    {"ZeroWidthSpaceAfterAUserName",
+     "kiss.anna 5 6\nnagyb 5 6\ntoth_p 5 6\nszabo.eva 5 6\nvarga 5 6\n"
+     "kissb\xe2\x80\x8b"
+     "5 6\n",
+     {{Trap::kInvisibleSpace, "6"}}},
     {"NotesAfterThePointsOfNumberCodes",
      "1\t5\t6\n2\t5\t6\thi\xc3\xa1nyzott\n3\t1\t1\n4\t2\t2\n5\t3\t3\tbeteg\n",
      {}},
@@ -548,6 +564,13 @@ TEST(CheckerTest, NumberCodesAfterBlanksAreCodesOfTheirClass) {
        "\t72345678903\t10\t12\t14\n\t72345678904\t10\t12\t14\n"
        "\t72345678905\t10\t12\t14\n\t2147483647\t1\n",
        {{Trap::kEmptyFirstCell, "6"}}},
+      // One too large for a point, of other digits than the class's, is
+      // none.
+      {"NumberOfOtherDigitsAfterAnEmptyFirstColumn",
+       "\t72345678901\t10\t12\t14\n\t72345678902\t10\t12\t14\n"
+       "\t72345678903\t10\t12\t14\n\t72345678904\t10\t12\t14\n"
+       "\t72345678905\t10\t12\t14\n\t9876543210\t10\t12\t14\n",
+       {{Trap::kEmptyFirstCell, "6"}}},
       {"CodeAfterAMarkAndBlanksComesTwice",
        "\xef\xbb\xbf ABC123 10\nDEF456 5\nABC123 7\n",
        {{Trap::kNoCode, "1"}, {Trap::kWord, "1"}, {Trap::kDuplicate, "1, 3"}}},
@@ -650,6 +673,9 @@ TEST(CheckerTest, FormScoreOutOfItsMaximumIsCountedAsMeant) {
       {"ScoreAboveItsMaximum",
        "ABC123\t34 / 50\r\nDEF456\t51 / 50\r\n",
        {{Trap::kWord, "2"}}},
+      {"MaximumWithASign",
+       "ABC123 34 / +50\nDEF456 20 / 50\n",
+       {{Trap::kWord, "1"}}},
       {"NegativeScore",
        "ABC123 -3 / 50\nDEF456 34 / 50\n",
        {{Trap::kWord, "1"}}},
@@ -1025,6 +1051,16 @@ TEST(CheckerTest, ColumnsOfNumbersFarLargerThanPointsAreWarnedOf) {
        "40009\nL10 5 6 40010\nL11 5 6 40011\nL12 5 6 40012\nL13 5 6 40013\nL14 "
        "5 6 40014\nL15 5 6 40015\nL16 5 6 40016\nS0 5 6 7\nS1 5 6 7\n",
        {}},
+      // Line 3's other points are 50: graded 5 with the time or without.
+      {"LineWhoseGradeItLeaves",
+       "A 7 8 1 13 1767207000\nB 9 8 5 13 1767207000\n"
+       "C 20 20 10 0 1767207000\n",
+       {{Trap::kOutsizedColumn, "1, 2"}}},
+      // A percentage before the time: the time alone changes no grade,
+      // the percentage does.
+      {"PercentageBeforeTheTime",
+       "A 10 10 50 1767207000\nB 8 8 40 1767207000\nC 12 12 60 1767207000\n",
+       {{Trap::kPercentColumn, "1-3"}}},
       // Clean classes: a project of 0-200 beside quizzes is a task.
       {"ProjectBesideQuizzes", "A 8 9 180\nB 5 6 200\nC 10 7 95\n", {}},
       {"PointsUpTo100", "A 100 90\nB 35 100\nC 0 12\n", {}},
@@ -1724,6 +1760,13 @@ TEST(CheckerTest, ColumnsOfThePointsPossibleAreNamed) {
               !c.want.empty() && c.want[0].trap == Trap::kPointsPossible)
         << c.name << ": " << Described(r);
   }
+  // A header of the tasks' numbers holds no points possible.
+  ExpectFindings(
+      {"HeaderOfTaskNumbersAbove",
+       "Kod 1 2 3 4 5 6 7 8\nABC100 3 10 5 10 7 10 9 10\n"
+       "ABC101 4 10 6 10 2 10 1 10\nABC102 10 10 3 10 4 10 5 10\n"
+       "ABC103 6 10 7 10 8 10 9 10\nABC104 1 10 2 10 3 10 4 10\n",
+       {{Trap::kHeaderNumbers, "1"}, {Trap::kPointsPossible, "2-6"}}});
   const Result r = CheckBytes(teams(5, 20, 20, 2));
   EXPECT_EQ(r.possible_columns, (std::vector<std::size_t>{3, 5}));
   const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);
