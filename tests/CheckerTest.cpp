@@ -1056,6 +1056,11 @@ TEST(CheckerTest, ColumnsOfNumbersFarLargerThanPointsAreWarnedOf) {
        "A 7 8 1 13 1767207000\nB 9 8 5 13 1767207000\n"
        "C 20 20 10 0 1767207000\n",
        {{Trap::kOutsizedColumn, "1, 2"}}},
+      // A row of the sums of the points beside the time, under no word.
+      {"RowOfSumsBesideTheTime",
+       "ABC100\t7\t8\t1767207000\nABC101\t9\t5\t1767207000\n"
+       "ABC102\t3\t4\t1767207000\nXYZ999\t19\t17\t1767207000\n",
+       {{Trap::kSummaryRow, "4"}, {Trap::kOutsizedColumn, "1-4"}}},
       // A percentage before the time: the time alone changes no grade,
       // the percentage does.
       {"PercentageBeforeTheTime",
@@ -1286,6 +1291,19 @@ TEST(CheckerTest, RowsOfTheWholeClassWithinTheirBounds) {
        {}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
+  // The rows under a word are held to every row of the class up to 300 of
+  // them; a later one, to the rows above it alone: this Max, above the
+  // students, to none.
+  for (const int before : {299, 300}) {
+    std::string rows;
+    for (int i = 0; i < before; ++i) rows += "\xc3\x81tlag\t1\t1\r\n";
+    ExpectFindings({"MaximaAfterManyRowsUnderWords",
+                    rows + "Max\t19\t20\r\n" + TenStudents(),
+                    before == 299
+                        ? std::vector<Want>{{Trap::kSummaryRow, "300"},
+                                            {Trap::kStatisticsRow, "1-299"}}
+                        : std::vector<Want>{{Trap::kStatisticsRow, "1-300"}}});
+  }
 }
 
 // The words of the rows of the whole class in UTF-8, Windows-1250 and
@@ -1760,6 +1778,13 @@ TEST(CheckerTest, ColumnsOfThePointsPossibleAreNamed) {
               !c.want.empty() && c.want[0].trap == Trap::kPointsPossible)
         << c.name << ": " << Described(r);
   }
+  // A total column of the tasks alone, without their points possible.
+  ExpectFindings(
+      {"TotalOfTheTasksAlone",
+       "ABC100\t5\t10\t7\t10\t12\nABC101\t6\t10\t3\t10\t9\n"
+       "ABC102\t10\t10\t4\t10\t14\nABC103\t2\t10\t8\t10\t10\n"
+       "ABC104\t9\t10\t9\t10\t18\n",
+       {{Trap::kTotalColumn, "1-5"}, {Trap::kPointsPossible, "1-5"}}});
   // A header of the tasks' numbers holds no points possible.
   ExpectFindings(
       {"HeaderOfTaskNumbersAbove",
