@@ -419,6 +419,12 @@ const TrapCase kTrapCases[] = {
      "ABC122\t6\t8\tProgramming 1 - Group B\r\n"
      "ABC123\t9\t9\tProgramming 1 - Group A\r\n",
      {}},
+    // So does a word in the last column of points before such a section:
+    // no point follows it.
+    {"WordInTheLastColumnOfPointsBeforeASection",
+     "ABC121\t5\t7\tProgramming 1\r\nABC122\t6\tx\tProgramming 1\r\n"
+     "ABC123\t9\t9\tProgramming 2\r\n",
+     {}},
     // ... but a word in a column of points, with points after it, is one.
     {"WordAmongThePointsBeforeASection",
      "ABC121\t5\t7\tProgramming 1\r\nABC122\tx\t8\tProgramming 1\r\n"
@@ -1427,6 +1433,11 @@ TEST(CheckerTest, ErrorValuesInAnyColumnOfPointsAreWarnedOf) {
       {"InAColumnOfNotes",
        "A\t10\t20\tbeteg\nB\t10\t20\t#N/A\nC\t10\t20\t\nD\t1\t2\tok\n",
        {}},
+      // After the columns of whole numbers, with a number after it: it
+      // cut line 1 short, which tells nothing of the total column.
+      {"AfterTheWholeNumbersBeforeANumber",
+       "A\t10\t20\t30\t#N/A\t1,5\nB\t3\t4\t7\nC\t5\t5\t10\nD\t1\t1\t1\n",
+       {{Trap::kTotalColumn, "2, 3"}, {Trap::kErrorValue, "1"}}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
 }
