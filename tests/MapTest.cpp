@@ -326,6 +326,19 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
     EXPECT_EQ(ellenor::Check(dir / "t1.txt").map.header_line, c.header_line)
         << c.name;
   }
+  // A header of more titles than the columns that the map counts.
+  std::string wide =
+      "K\xc3\xb3"
+      "d";
+  std::string points;
+  for (int i = 1; i <= 70; ++i) {
+    wide += " F" + std::to_string(i);
+    points += " " + std::to_string(i % 10);
+  }
+  TempDir dir;
+  WriteFile(dir / "t1.txt",
+            wide + "\nABC123" + points + "\nDEF456" + points + "\n");
+  EXPECT_EQ(ellenor::Check(dir / "t1.txt").map.header_line, 1u);
 }
 
 // A column on one row in four is shown; on fewer, it is no column of the
