@@ -361,8 +361,8 @@ const TrapCase kTrapCases[] = {
      "d\xc3\xb6n\n18\t4\t18\tFekete-Ors\n"
      "9\t3\t16\tkiss.julia\n9\t4\t16\tnagyb\n",
      {{Trap::kCodeNotFirst, "1-4"}}},
-    // The codes between two columns of points: the points before them
-    // are no e-mail addresses that would end the look for them.
+    // The codes between two columns of points are looked for past the
+    // points before them.
     {"CodeColumnBetweenPoints",
      "5\t6\tABC121\t7\r\n9\t3\tABC122\t8\r\n4\t4\tABC123\t1\r\n",
      {{Trap::kCodeNotFirst, "1-3"}}},
@@ -571,7 +571,7 @@ TEST(CheckerTest, NumberCodesAfterBlanksAreCodesOfTheirClass) {
        "\t72345678905\t10\t12\t14\n\t2147483647\t1\n",
        {{Trap::kEmptyFirstCell, "6"}}},
       // One too large for a point, of other digits than the class's, is
-      // none.
+      // no code: the first point of an empty code cell.
       {"NumberOfOtherDigitsAfterAnEmptyFirstColumn",
        "\t72345678901\t10\t12\t14\n\t72345678902\t10\t12\t14\n"
        "\t72345678903\t10\t12\t14\n\t72345678904\t10\t12\t14\n"
@@ -958,7 +958,7 @@ TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
       // two columns, each on half of the lines.
       {"A 1 2 3 6\nB 2 2 2 6\nC 1 2 3 6 0\nD 2 3 4 9 -1\n", {}},
       // A total after points of 0, or of a penalty, is the total of the
-      // others all the same: line 3 is graded 20 for 10.
+      // others all the same: line 3 is counted 20 points for 10.
       {"A 3 13 6 4\nB 5 20 10 5\nC 0 10 6 4\nD -2 9 7 4\n",
        {{Trap::kTotalColumn, "1-4"}}},
       {"A 10 30 20 3\nB 15 40 25 4\nC 0 25 25 2\n",
@@ -1083,8 +1083,8 @@ TEST(CheckerTest, ColumnsOfNumbersFarLargerThanPointsAreWarnedOf) {
 // four at least is the share of the others' total in a maximum, within a
 // point either way: a share rounded up as well as one rounded down, on
 // three totals at least, or on two where every line matches. The maximum
-// is tried from the shares of the first eight lines with one; one past a
-// multiple of 2^32 is weighed exactly.
+// is tried from the shares on the first eight lines that may hold one; a
+// share across a multiple of 2^32 is weighed exactly.
 TEST(CheckerTest, PercentColumnsAreFoundWithinTheirBounds) {
   // Seven totals of 1, as 2% and 3% of 40 (34-99 and 26-49 are maxima
   // that they match), and a total of 20 that is 50% of 40 alone.
@@ -1170,13 +1170,13 @@ TEST(CheckerTest, RowsOfTheWholeClassAreRowsToDelete) {
       {"MinimaUnderTheClass",
        TenStudents() + "Min\t10\t11\r\nMinimum\t10\t11\r\n",
        {{Trap::kStatisticsRow, "11, 12"}}},
-      // An average of other rows (a group's) is a row all the same; the
-      // averages of these rows are averages.
       // Averages as a spreadsheet rounds them: 14.5 and 15.5 shown as 15
       // and 16.
       {"RoundedAverages",
        TenStudents() + "\xc3\x81tlag\t15\t16\r\n",
        {{Trap::kSummaryRow, "11"}}},
+      // An average of other rows (a group's) is a row all the same; the
+      // averages of these rows are averages.
       {"AveragesOfOtherRows",
        TenStudents() + "\xc3\x81tlag\t3\t4\r\nMean\t14\t15\r\n",
        {{Trap::kSummaryRow, "12"}, {Trap::kStatisticsRow, "11"}}},

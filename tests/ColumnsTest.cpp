@@ -105,7 +105,7 @@ TEST(ColumnsTest, TalliesTellWhatEachColumnHolds) {
 // The column of the codes, when the first holds points: a column of codes
 // that holds digits, or of one word a cell after the row's last whole
 // number, on nearly every row.
-TEST(ColumnsTest, CodeColumnAfterAColumnOfPoints) {
+TEST(ColumnsTest, FindsTheCodeColumnAfterAColumnOfPoints) {
   const struct {
     const char* name;
     const char* bytes;
