@@ -1103,6 +1103,17 @@ TEST(CheckerTest, PercentColumnsAreFoundWithinTheirBounds) {
       {"ThreeSharesOfFiveLines",
        "A 10 10 50\nB 8 8 40\nC 12 12 60\nD 5 5 90\nE 6 6 90\n",
        {}},
+      // Lines of two numbers add to the lines that show the column, not to
+      // those that give its maximum: three of five give none.
+      {"ThreeSharesOfFiveLinesBesideLinesOfTwoNumbers",
+       "A 10 10 50\nB 8 8 40\nC 12 12 60\nD 5 5 90\nE 6 6 90\n"
+       "F 20 50\nG 16 40\nH 24 60\nI 4 10\n",
+       {}},
+      // Full marks of 99 points as 100%, and 99% of them: 99 alone is the
+      // maximum of every line.
+      {"MaximumOf99",
+       "A 50 49 100\nB 50 48 99\nC 50 47 98\nD 50 46 97\n",
+       {{Trap::kPercentColumn, "1-4"}}},
       {"TwoTotalsOnEveryLine",
        "A 10 10 50\nB 10 10 50\nC 8 8 40\n",
        {{Trap::kPercentColumn, "1-3"}}},

@@ -268,6 +268,10 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
        "K\xc3\xb3"
        "d F1 F2 F3 3 4\nABC123 1 2 3 4 5 6\nDEF456 5 4 3 2 1 0\n",
        1},
+      {"titles of a task's number and a letter are words",
+       "K\xc3\xb3"
+       "d 1a 2a 3a\nABC123 1 2 3\nDEF456 5 4 3\n",
+       1},
       {"a column of numbers on one row is one of them",
        "K\xc3\xb3"
        "d F1 F2\nABC123 1 2 3 4 5\nDEF456 5 4 3 2\n",
@@ -457,6 +461,19 @@ TEST(MapTest, ShowsCellsWithoutTheirQuotes) {
       "as points\n"
       "  3      Megjegyz\xc3\xa9s, ha van          \"j\xc3\xb3, de\"         "
       "stops the points\n"
+      "Lines of no student: 1 (header)\n");
+  // A cell that starts with a word in quotes, doubled inside the cell's
+  // own, and one whose quotes close a nickname, are shown as they read.
+  EXPECT_EQ(
+      MapOf("Neptun\tNev\tBecenev\tZH\r\n"
+            "ABC100\t\"\"\"Panni\"\" Kiss\"\tAnna \"Panni\"\t5\r\n"
+            "ABC101\t\"\"\"Bela\"\" Nagy\"\tBela \"Bubu\"\t6\r\n"),
+      "How zhjegy reads the columns (names from line 1):\n"
+      "  1      Neptun                      \"ABC100\"         the code\n"
+      "  2      Nev                         \"\"Panni\" Kiss\"   "
+      "stops the points\n"
+      "  3      Becenev                     \"Anna \"Panni\"\"   not read\n"
+      "  4      ZH                          5-6              not read\n"
       "Lines of no student: 1 (header)\n");
   // A name of quotes alone is empty.
   EXPECT_EQ(MapOf("Neptun\t\"\"\tZH1\r\n" + Rows(3, "Kiss Anna\t5")),
