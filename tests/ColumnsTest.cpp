@@ -130,6 +130,30 @@ TEST(ColumnsTest, FindsTheCodeColumnAfterAColumnOfPoints) {
   }
 }
 
+// A first column of e-mail addresses on two in three rows stands before
+// the codes; on fewer, it is the codes' own.
+TEST(ColumnsTest, FindsTheCodeColumnAfterAColumnOfEmailAddresses) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::size_t code_column;
+  } cases[] = {
+      {"on two rows of three",
+       "st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n"
+       "XYZ123\tABC123\t33\r\n",
+       1},
+      {"on two rows of four",
+       "st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n"
+       "XYZ123\tABC123\t33\r\nXYZ124\tABC124\t34\r\n",
+       0},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(LearnRoles(RowsOf(dir, c.bytes)).code_column, c.code_column)
+        << c.name;
+  }
+}
+
 }  // namespace
 
 // The names of columns that hold no task's points, in any letter case, and
