@@ -387,6 +387,12 @@ const TrapCase kTrapCases[] = {
      "kissb\xe2\x80\x8b"
      "5 6\n",
      {{Trap::kInvisibleSpace, "6"}}},
+    // A code of letters alone in a column of codes is a code all the
+    // same: the name after it is the name column's.
+    {"CodeOfLettersInAColumnOfCodes",
+     "ABC121\tKiss Anna\t5\t7\r\nABC122\tNagy Bela\t6\t8\r\n"
+     "ABC123\tToth Eva\t9\t9\r\nszabo\tSzabo Eva\t4\t4\r\n",
+     {{Trap::kNameColumn, "1-4"}}},
     {"NotesAfterThePointsOfNumberCodes",
      "1\t5\t6\n2\t5\t6\thi\xc3\xa1nyzott\n3\t1\t1\n4\t2\t2\n5\t3\t3\tbeteg\n",
      {}},
@@ -1075,6 +1081,22 @@ TEST(CheckerTest, ColumnsOfNumbersFarLargerThanPointsAreWarnedOf) {
       // Clean classes: a project of 0-200 beside quizzes is a task.
       {"ProjectBesideQuizzes", "A 8 9 180\nB 5 6 200\nC 10 7 95\n", {}},
       {"PointsUpTo100", "A 100 90\nB 35 100\nC 0 12\n", {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A column whose name says it holds no points is warned of where zhjegy
+// counts it on more than half of its rows. Names with a blank stop the
+// points before it on lines 4 and 5.
+TEST(CheckerTest, ColumnsNamedForNoPointsAreCountedOnMoreThanHalfTheirRows) {
+  const std::string rows =
+      "Nev\tCsoport\tZH1\tZH2\r\nkissa\t11\t5\t7\r\nnagyb\t12\t6\t8\r\n"
+      "Toth Eva\t11\t9\t9\r\nSzabo Eva\t12\t4\t4\r\n";
+  const TrapCase cases[] = {
+      {"OnThreeRowsOfFive",
+       rows + "varga\t11\t3\t3\r\n",
+       {{Trap::kWord, "1, 4, 5"}, {Trap::kNamedNoPoints, "2, 3"}}},
+      {"OnHalfItsRows", rows, {{Trap::kWord, "1, 4, 5"}}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
 }
