@@ -154,6 +154,51 @@ TEST(ColumnsTest, FindsTheCodeColumnAfterAColumnOfEmailAddresses) {
   }
 }
 
+// The columns of text between the code and the points, whatever the
+// codes are: numbers too.
+TEST(ColumnsTest, FindsTheTextColumnsBeforeThePoints) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::vector<std::size_t> columns;
+  } cases[] = {
+      {"a name after numbers as codes",
+       "1\tKiss Anna\t5\t7\r\n2\tNagy Bela\t6\t8\r\n3\tToth Eva\t9\t9\r\n",
+       {1}},
+      {"a name and an e-mail address after Neptun codes",
+       "ABC121\tKiss Anna\tkissa@iskola.hu\t5\r\n"
+       "ABC122\tNagy Bela\tnagyb@iskola.hu\t6\r\n"
+       "ABC123\tToth Eva\ttothe@iskola.hu\t9\r\n",
+       {1, 2}},
+      {"none", "ABC121\t5\tKiss Anna\r\nABC122\t6\tNagy Bela\r\n", {}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(LearnRoles(RowsOf(dir, c.bytes)).text_before_points, c.columns)
+        << c.name;
+  }
+}
+
+// The first column after the last column of whole numbers, the codes'
+// own aside: 0 when no other column holds them.
+TEST(ColumnsTest, FindsTheFirstColumnAfterTheWholeNumbers) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::size_t column;
+  } cases[] = {
+      {"two columns of points and a note",
+       "ABC121\t5\t7\tok\r\nABC122\t6\t8\tok\r\nABC123\t9\t9\tbeteg\r\n", 3},
+      {"numbers as codes, points with decimals alone",
+       "1\t31,5\tKiss\r\n2\t20,5\tNagy\r\n3\t10,5\tToth\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(LearnRoles(RowsOf(dir, c.bytes)).text_after_points, c.column)
+        << c.name;
+  }
+}
+
 }  // namespace
 
 // The names of columns that hold no task's points, in any letter case, and
