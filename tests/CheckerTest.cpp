@@ -969,6 +969,10 @@ TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
        {{Trap::kTotalColumn, "1-4"}}},
       {"A 10 30 20 3\nB 15 40 25 4\nC 0 25 25 2\n",
        {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
+      // A total of the points before it, with a column after it: a line
+      // of zeros before a 0 there holds no total.
+      {"A 1 2 3 6 0\nB 2 2 2 6 -1\nC 3 4 5 12 0\nD 0 0 0 0 7\n",
+       {{Trap::kTotalColumn, "1-3"}}},
       // A total of one point alone is that point twice: two columns alike.
       {"A 5 5 0\nB 7 7 0\nC 3 3 0\n", {}},
       // A total between two points, and the grade of that total last.
