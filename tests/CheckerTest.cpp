@@ -975,9 +975,10 @@ TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
        {{Trap::kTotalColumn, "1-3"}}},
       // A total of one point alone is that point twice: two columns alike.
       {"A 5 5 0\nB 7 7 0\nC 3 3 0\n", {}},
-      // A total between two points, and the grade of that total last.
-      {"A 10 30 20 3\nB 15 40 25 4\nC 5 25 20 2\n",
-       {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
+      // A total between two points, and the grade of that total last, 5
+      // too.
+      {"A 10 30 20 3\nB 15 40 25 4\nC 5 25 20 2\nD 20 60 40 5\n",
+       {{Trap::kTotalColumn, "1-4"}, {Trap::kGradeColumn, "1-4"}}},
       // A grade column on three lines in four, of three grades; of two,
       // it may be points that match by chance.
       {"A 10 15 2\nB 5 10 1\nC 20 15 3\nD 3 4 9\n",
