@@ -1137,8 +1137,7 @@ void ColumnCounter::Add(uint64_t line, const Hallg& h, bool percent_sign,
   int64_t before = 0;
   for (std::size_t j = 0; j + 1 < n && j < kColumns; ++j) {
     const int64_t v = p[j];
-    if ((v > 0 && 2 * v == all && all - before - v > 0 &&
-         (j == 0 || before > 0)) ||
+    if ((v > 0 && 2 * v == all && all - before - v > 0) ||
         (j >= 3 && v > 0 && v == before)) {
       Vote(total_at_[j], line, example(v));
       // A total of one point alone is that point twice: two columns
@@ -1151,8 +1150,8 @@ void ColumnCounter::Add(uint64_t line, const Hallg& h, bool percent_sign,
     }
     // A total with points after it, and the grade of that total last.
     if (j + 2 < n && v > 0 && 2 * v == before_last &&
-        before_last - before - v > 0 && (j == 0 || before > 0) && last >= 1 &&
-        last <= 5 && GradeOfTotal(v) == last) {
+        before_last - before - v > 0 && last >= 1 && last <= 5 &&
+        GradeOfTotal(v) == last) {
       Vote(total_then_grade_at_[j], line, example(v));
       Vote(grade_after_total_at_[j], line, example(last));
     }

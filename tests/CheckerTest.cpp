@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Report.h"
+#include "Summaries.h"
 #include "System.h"
 #include "TestUtil.h"
 #include "Texts.h"
@@ -453,6 +454,39 @@ const TrapCase kTrapCases[] = {
      "d\xc3\xb6n\n18\t4\t18\tFekete-Ors\n"
      "9\t3\t16\tkiss.julia\n9\t4\t16\tnagyb\n",
      {{Trap::kCodeNotFirst, "1-4"}}},
+    // The codes between two columns of points are looked for past the
+    // points before them.
+    {"CodeColumnBetweenPoints",
+     "5\t6\tABC121\t7\r\n9\t3\tABC122\t8\r\n4\t4\tABC123\t1\r\n",
+     {{Trap::kCodeNotFirst, "1-3"}}},
+    // User names after a column of numbers, before points with decimals
+    // alone: the names follow the row's last whole number.
+    {"UserNamesBeforePointsWithDecimals",
+     "12\tkissa\t31,5\r\n9\tnagyb\t20,5\r\n7\ttothc\t10,5\r\n",
+     {{Trap::kCodeNotFirst, "1-3"}, {Trap::kFraction, "1-3"}}},
+    // A word among the points before the codes' column is one all the
+    // same.
+    {"WordAmongThePointsBeforeTheCodeColumn",
+     "5\t6\tABC121\t7\r\n9\tx\tABC122\t8\r\n4\t4\tABC123\t1\r\n",
+     {{Trap::kCodeNotFirst, "1-3"}, {Trap::kWord, "2"}}},
+    // A zero-width space inside a code of digits, on a line of as many
+    // points as the others: a character inside the code (1 and 6 of 16);
+    // after a user name, it joins a point to it (kissb before 5).
+    {"ZeroWidthSpaceInsideANumberCode",
+     "12 5 6\n13 5 6\n14 5 6\n15 5 6\n17 5 6\n1\xe2\x80\x8b"
+     "6 5 6\n",
+     {{Trap::kHiddenInCode, "6"}}},
+    {"ZeroWidthSpaceAfterAUserName",
+     "kiss.anna 5 6\nnagyb 5 6\ntoth_p 5 6\nszabo.eva 5 6\nvarga 5 6\n"
+     "kissb\xe2\x80\x8b"
+     "5 6\n",
+     {{Trap::kInvisibleSpace, "6"}}},
+    // A code of letters alone in a column of codes is a code all the
+    // same: the name after it is the name column's.
+    {"CodeOfLettersInAColumnOfCodes",
+     "ABC121\tKiss Anna\t5\t7\r\nABC122\tNagy Bela\t6\t8\r\n"
+     "ABC123\tToth Eva\t9\t9\r\nszabo\tSzabo Eva\t4\t4\r\n",
+     {{Trap::kNameColumn, "1-4"}}},
     {"NotesAfterThePointsOfNumberCodes",
      "1\t5\t6\n2\t5\t6\thi\xc3\xa1nyzott\n3\t1\t1\n4\t2\t2\n5\t3\t3\tbeteg\n",
      {}},
@@ -493,6 +527,12 @@ const TrapCase kTrapCases[] = {
      "ABC121\t5\t7\tProgramming 1 - Group A\r\n"
      "ABC122\t6\t8\tProgramming 1 - Group B\r\n"
      "ABC123\t9\t9\tProgramming 1 - Group A\r\n",
+     {}},
+    // So does a word in the last column of points before such a section:
+    // no point follows it.
+    {"WordInTheLastColumnOfPointsBeforeASection",
+     "ABC121\t5\t7\tProgramming 1\r\nABC122\t6\tx\tProgramming 1\r\n"
+     "ABC123\t9\t9\tProgramming 2\r\n",
      {}},
     // ... but a word in a column of points, with points after it, is one.
     {"WordAmongThePointsBeforeASection",
@@ -641,6 +681,13 @@ TEST(CheckerTest, NumberCodesAfterBlanksAreCodesOfTheirClass) {
        "\t72345678903\t10\t12\t14\n\t72345678904\t10\t12\t14\n"
        "\t72345678905\t10\t12\t14\n\t2147483647\t1\n",
        {{Trap::kEmptyFirstCell, "6"}}},
+      // One too large for a point, of other digits than the class's, is
+      // no code: the first point of an empty code cell.
+      {"NumberOfOtherDigitsAfterAnEmptyFirstColumn",
+       "\t72345678901\t10\t12\t14\n\t72345678902\t10\t12\t14\n"
+       "\t72345678903\t10\t12\t14\n\t72345678904\t10\t12\t14\n"
+       "\t72345678905\t10\t12\t14\n\t9876543210\t10\t12\t14\n",
+       {{Trap::kEmptyFirstCell, "6"}}},
       {"CodeAfterAMarkAndBlanksComesTwice",
        "\xef\xbb\xbf ABC123 10\nDEF456 5\nABC123 7\n",
        {{Trap::kNoCode, "1"}, {Trap::kWord, "1"}, {Trap::kDuplicate, "1, 3"}}},
@@ -743,6 +790,9 @@ TEST(CheckerTest, FormScoreOutOfItsMaximumIsCountedAsMeant) {
       {"ScoreAboveItsMaximum",
        "ABC123\t34 / 50\r\nDEF456\t51 / 50\r\n",
        {{Trap::kWord, "2"}}},
+      {"MaximumWithASign",
+       "ABC123 34 / +50\nDEF456 20 / 50\n",
+       {{Trap::kWord, "1"}}},
       {"NegativeScore",
        "ABC123 -3 / 50\nDEF456 34 / 50\n",
        {{Trap::kWord, "1"}}},
@@ -1033,6 +1083,30 @@ TEST(CheckerTest, TotalColumnsAreFoundByTheirShare) {
       {"A 10 20 30\nB 5 6 7\nC 1 1 1\n", {}},
       // On half of the lines, not more.
       {"A 10 20 30\nB 5 5 10\nC 1 1 1\nD 2 2 2\n", {}},
+      // A total last on two lines and before a last column on two others:
+      // two columns, each on half of the lines.
+      {"A 1 2 3 6\nB 2 2 2 6\nC 1 2 3 6 0\nD 2 3 4 9 -1\n", {}},
+      // A total after points of 0, or of a penalty, is the total of the
+      // others all the same: line 3 is counted 20 points for 10.
+      {"A 3 13 6 4\nB 5 20 10 5\nC 0 10 6 4\nD -2 9 7 4\n",
+       {{Trap::kTotalColumn, "1-4"}}},
+      {"A 10 30 20 3\nB 15 40 25 4\nC 0 25 25 2\n",
+       {{Trap::kTotalColumn, "1-3"}, {Trap::kGradeColumn, "1-3"}}},
+      // A total of the points before it, with a column after it: a line
+      // of zeros before a 0 there holds no total.
+      {"A 1 2 3 6 0\nB 2 2 2 6 -1\nC 3 4 5 12 0\nD 0 0 0 0 7\n",
+       {{Trap::kTotalColumn, "1-3"}}},
+      // A total of one point alone is that point twice: two columns alike.
+      {"A 5 5 0\nB 7 7 0\nC 3 3 0\n", {}},
+      // A total between two points, and the grade of that total last, 5
+      // too.
+      {"A 10 30 20 3\nB 15 40 25 4\nC 5 25 20 2\nD 20 60 40 5\n",
+       {{Trap::kTotalColumn, "1-4"}, {Trap::kGradeColumn, "1-4"}}},
+      // A grade column on three lines in four, of three grades; of two,
+      // it may be points that match by chance.
+      {"A 10 15 2\nB 5 10 1\nC 20 15 3\nD 3 4 9\n",
+       {{Trap::kGradeColumn, "1-3"}}},
+      {"A 10 15 2\nB 5 10 1\nC 12 12 2\nD 3 4 9\n", {}},
       // A total of 0 tells nothing.
       {"A 0 0 0\nB 0 0 0\nC 0 0 0\n", {}},
       // The last number is a total, and it is no grade: 6 is beyond 5.
@@ -1117,9 +1191,96 @@ TEST(CheckerTest, ColumnsOfNumbersFarLargerThanPointsAreWarnedOf) {
        "40009\nL10 5 6 40010\nL11 5 6 40011\nL12 5 6 40012\nL13 5 6 40013\nL14 "
        "5 6 40014\nL15 5 6 40015\nL16 5 6 40016\nS0 5 6 7\nS1 5 6 7\n",
        {}},
+      // Line 3's other points are 50: graded 5 with the time or without.
+      {"LineWhoseGradeItLeaves",
+       "A 7 8 1 13 1767207000\nB 9 8 5 13 1767207000\n"
+       "C 20 20 10 0 1767207000\n",
+       {{Trap::kOutsizedColumn, "1, 2"}}},
+      // A row of the sums of the points beside the time, under no word.
+      {"RowOfSumsBesideTheTime",
+       "ABC100\t7\t8\t1767207000\nABC101\t9\t5\t1767207000\n"
+       "ABC102\t3\t4\t1767207000\nXYZ999\t19\t17\t1767207000\n",
+       {{Trap::kSummaryRow, "4"}, {Trap::kOutsizedColumn, "1-4"}}},
+      // A percentage before the time: the time alone changes no grade,
+      // the percentage does.
+      {"PercentageBeforeTheTime",
+       "A 10 10 50 1767207000\nB 8 8 40 1767207000\nC 12 12 60 1767207000\n",
+       {{Trap::kPercentColumn, "1-3"}}},
       // Clean classes: a project of 0-200 beside quizzes is a task.
       {"ProjectBesideQuizzes", "A 8 9 180\nB 5 6 200\nC 10 7 95\n", {}},
       {"PointsUpTo100", "A 100 90\nB 35 100\nC 0 12\n", {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A column whose name says it holds no points is warned of where zhjegy
+// counts it on more than half of its rows. Names with a blank stop the
+// points before it on lines 4 and 5.
+TEST(CheckerTest, ColumnsNamedForNoPointsAreCountedOnMoreThanHalfTheirRows) {
+  const std::string rows =
+      "Nev\tCsoport\tZH1\tZH2\r\nkissa\t11\t5\t7\r\nnagyb\t12\t6\t8\r\n"
+      "Toth Eva\t11\t9\t9\r\nSzabo Eva\t12\t4\t4\r\n";
+  const TrapCase cases[] = {
+      {"OnThreeRowsOfFive",
+       rows + "varga\t11\t3\t3\r\n",
+       {{Trap::kWord, "1, 4, 5"}, {Trap::kNamedNoPoints, "2, 3"}}},
+      {"OnHalfItsRows", rows, {{Trap::kWord, "1, 4, 5"}}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A percentage column is found when the last number of three lines in
+// four at least is the share of the others' total in a maximum, within a
+// point either way: a share rounded up as well as one rounded down, on
+// three totals at least, or on two where every line matches. The maximum
+// is tried from the shares on the first eight lines that may hold one; a
+// share across a multiple of 2^32 is weighed exactly.
+TEST(CheckerTest, PercentColumnsAreFoundWithinTheirBounds) {
+  // Seven totals of 1, as 2% and 3% of 40 (34-99 and 26-49 are maxima
+  // that they match), and a total of 20 that is 50% of 40 alone.
+  std::string inexact;
+  for (int i = 1; i <= 7; ++i) {
+    inexact += "K" + std::to_string(i) + (i % 2 == 1 ? " 1 0 2\n" : " 0 1 3\n");
+  }
+  const TrapCase cases[] = {
+      // 37.5% and 62.5% of 40, shown as 38 and 63.
+      {"SharesRoundedUp",
+       "A 10 5 38\nB 8 8 40\nC 12 13 63\nD 20 10 75\n",
+       {{Trap::kPercentColumn, "1-4"}}},
+      {"ThreeSharesOfFourLines",
+       "A 10 10 50\nB 8 8 40\nC 12 12 60\nD 5 5 90\n",
+       {{Trap::kPercentColumn, "1-3"}}},
+      {"ThreeSharesOfFiveLines",
+       "A 10 10 50\nB 8 8 40\nC 12 12 60\nD 5 5 90\nE 6 6 90\n",
+       {}},
+      // Lines of two numbers add to the lines that show the column, not to
+      // those that give its maximum: three of five give none.
+      {"ThreeSharesOfFiveLinesBesideLinesOfTwoNumbers",
+       "A 10 10 50\nB 8 8 40\nC 12 12 60\nD 5 5 90\nE 6 6 90\n"
+       "F 20 50\nG 16 40\nH 24 60\nI 4 10\n",
+       {}},
+      // Full marks of 99 points as 100%, and 99% of them: 99 alone is the
+      // maximum of every line.
+      {"MaximumOf99",
+       "A 50 49 100\nB 50 48 99\nC 50 47 98\nD 50 46 97\n",
+       {{Trap::kPercentColumn, "1-4"}}},
+      {"TwoTotalsOnEveryLine",
+       "A 10 10 50\nB 10 10 50\nC 8 8 40\n",
+       {{Trap::kPercentColumn, "1-3"}}},
+      {"TwoTotalsNotOnEveryLine",
+       "A 10 10 50\nB 10 10 50\nC 8 8 40\nD 5 5 90\n",
+       {}},
+      {"MaximumFromTheEighthLine",
+       inexact + "K8 10 10 50\n",
+       {{Trap::kPercentColumn, "1-8"}}},
+      {"MaximumFromTheNinthLineAlone", inexact + "K8 1 0 2\nK9 10 10 50\n", {}},
+      // Percentages of 99,999,998, tried from line 1: 100 times line 4's
+      // total is just below 2^32, and 43 times the maximum just above it.
+      // Line 4 has two numbers: its share is no maximum to try.
+      {"ShareAcrossAMultipleOf2To32",
+       "A 49999990 5 5 50\nB 5 74999990 5 75\nC 5 5 89999990 90\n"
+       "D 42949672 43\n",
+       {{Trap::kPercentColumn, "1-4"}}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
 }
@@ -1170,6 +1331,11 @@ TEST(CheckerTest, RowsOfTheWholeClassAreRowsToDelete) {
       {"MinimaUnderTheClass",
        TenStudents() + "Min\t10\t11\r\nMinimum\t10\t11\r\n",
        {{Trap::kStatisticsRow, "11, 12"}}},
+      // Averages as a spreadsheet rounds them: 14.5 and 15.5 shown as 15
+      // and 16.
+      {"RoundedAverages",
+       TenStudents() + "\xc3\x81tlag\t15\t16\r\n",
+       {{Trap::kSummaryRow, "11"}}},
       // An average of other rows (a group's) is a row all the same; the
       // averages of these rows are averages.
       {"AveragesOfOtherRows",
@@ -1219,6 +1385,119 @@ TEST(CheckerTest, MinimaRowsAreToldOnHalfTheColumns) {
        {{Trap::kStatisticsRow, "4"}}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// A row under Max is held to the rows above it once two students stand
+// there; above fewer, to every row of the class, of which line 3 here is
+// no maxima, nor the averages of the others.
+TEST(CheckerTest, MaximaRowsAreHeldToTheRowsAboveThemFromTwoOn) {
+  const TrapCase cases[] = {
+      {"MaximaOfTwoStudents",
+       "A 2 1\nB 3 4\nMax 3 4\nC 12 12\n",
+       {{Trap::kSummaryRow, "3"}}},
+      {"MaximaOfOneStudent", "A 3 4\nMax 3 4\nC 12 12\n", {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+}
+
+// The rows under a word, held to the rows above them and, above the
+// students or where those do not tell, to every row of the class: sums,
+// averages or maxima on half the columns at least, minima under Min; a
+// column of fewer than two students' points tells nothing. Without a
+// word, the sums of three rows at least, not all 0.
+TEST(CheckerTest, RowsOfTheWholeClassWithinTheirBounds) {
+  const std::string later = "ABC199\t90\t90\r\n";
+  const TrapCase cases[] = {
+      {"AveragesOnHalfTheColumnsAmongTheStudents",
+       TenStudents() + "\xc3\x81tlag\t14\t3\r\n" + later,
+       {{Trap::kSummaryRow, "11"}}},
+      {"MaximaOnHalfTheColumnsAmongTheStudents",
+       TenStudents() + "Max\t19\t3\r\n" + later,
+       {{Trap::kSummaryRow, "11"}}},
+      {"MinimaOnHalfTheColumnsAmongTheStudents",
+       TenStudents() + "Min\t10\t99\r\n" + "ABC199\t1\t1\r\n",
+       {{Trap::kStatisticsRow, "11"}}},
+      {"MinimaOfTheRowsAbove",
+       "A 5 6\nB 7 8\nMin 5 6\nC 1 1\n",
+       {{Trap::kStatisticsRow, "3"}}},
+      {"MaximaOnAThirdOfTheColumns",
+       "A 5 6 7\nB 7 8 9\nMax 7 1 1\nC 1 1 1\n",
+       {}},
+      {"MinimaOnAThirdOfTheColumns",
+       "A 5 6 7\nB 7 8 9\nMin 5 9 9\nC 1 1 1\n",
+       {}},
+      {"AveragesOnHalfTheColumnsAboveTheStudents",
+       "\xc3\x81tlag\t14\t3\r\n" + TenStudents(),
+       {{Trap::kSummaryRow, "1"}}},
+      {"MaximaOnHalfTheColumnsAboveTheStudents",
+       "Max\t19\t3\r\n" + TenStudents(),
+       {{Trap::kSummaryRow, "1"}}},
+      {"MinimaOnHalfTheColumnsAboveTheStudents",
+       "Min 1 5 10 10\nKiss 1 5 9 3\nNagy 2 6 8 4\nToth 3 7 7 5\n",
+       {{Trap::kStatisticsRow, "1"}}},
+      {"MinimaOnFewerAboveTheStudents",
+       "Min 1 6 10 10\nKiss 1 5 9 3\nNagy 2 6 8 4\nToth 3 7 7 5\n",
+       {}},
+      {"MinimaOnAThirdAboveTheStudents",
+       "Min 1 9 9\nKiss 1 5 6\nNagy 3 6 7\nToth 2 7 8\n",
+       {}},
+      {"AveragesOfOnesAboveTheStudents",
+       "\xc3\x81tlag 1 1\nA 0 2\nB 2 0\nC 1 1\n",
+       {{Trap::kSummaryRow, "1"}}},
+      // Columns 3 and 4 hold two students' points, which tell against
+      // the word: the row holds no averages.
+      {"ColumnsOfTwoStudentsTell",
+       "\xc3\x81tlag 3 3 3 3\nA 1 1 1 1\nB 9 9 9 9\nC 5 5\n",
+       {{Trap::kStatisticsRow, "1"}}},
+      {"SumsOfThreeRows",
+       "ABC121 1 2\nABC122 3 4\nABC123 2 2\nABC124 6 8\n",
+       {{Trap::kSummaryRow, "4"}}},
+      {"SumsOfTwoRowsAreAStudents", "ABC121 1 2\nABC122 3 4\nABC123 4 6\n", {}},
+      {"ZerosUnderZerosAreAStudents",
+       "ABC121 0 0\nABC122 0 0\nABC123 0 0\nABC124 0 0\n",
+       {}},
+  };
+  for (const TrapCase& c : cases) ExpectFindings(c);
+  // The rows under a word are held to every row of the class up to 300 of
+  // them; a later one, to the rows above it alone: this Max, above the
+  // students, to none.
+  for (const int before : {299, 300}) {
+    std::string rows;
+    for (int i = 0; i < before; ++i) rows += "\xc3\x81tlag\t1\t1\r\n";
+    ExpectFindings({"MaximaAfterManyRowsUnderWords",
+                    rows + "Max\t19\t20\r\n" + TenStudents(),
+                    before == 299
+                        ? std::vector<Want>{{Trap::kSummaryRow, "300"},
+                                            {Trap::kStatisticsRow, "1-299"}}
+                        : std::vector<Want>{{Trap::kStatisticsRow, "1-300"}}});
+  }
+}
+
+// The words of the rows of the whole class in UTF-8, Windows-1250 and
+// code page 852, with every Hungarian letter folded to its base (ő, ű
+// typed for ó, ú too), and points or colons after them, in a code of 20
+// bytes at most.
+TEST(CheckerTest, WordsOfRowsOfTheWholeClass) {
+  const struct {
+    std::string code;
+    ellenor::RowWord kind;
+  } cases[] = {
+      {"El\xc3\xa9rhet\xc5\x91", ellenor::RowWord::kMaxima},
+      {"EL\xc3\x89RHET\xc5\x90", ellenor::RowWord::kMaxima},
+      {"El\xe9rhet\xf5", ellenor::RowWord::kMaxima},
+      {"El\x82rhet\x8b", ellenor::RowWord::kMaxima},
+      {"S\xc5\xb1ly", ellenor::RowWord::kWeights},
+      {"S\xc5\xb0LY", ellenor::RowWord::kWeights},
+      {"S\xfbly", ellenor::RowWord::kWeights},
+      {"Sum" + std::string(17, '.'), ellenor::RowWord::kSums},
+      {"Sum" + std::string(18, '.'), ellenor::RowWord::kNone},
+      {"\xc3\x96sszesen:", ellenor::RowWord::kSums},
+  };
+  for (const auto& c : cases) {
+    const ellenor::RowWordOf w = ellenor::RowWordIn(c.code, c.code + " 5", 0);
+    EXPECT_EQ(w.kind, c.kind) << c.code;
+    EXPECT_EQ(w.sure, c.kind != ellenor::RowWord::kNone) << c.code;
+  }
 }
 
 // A title or a header whose number zhjegy reads as a point, above the
@@ -1315,6 +1594,11 @@ TEST(CheckerTest, ErrorValuesInAnyColumnOfPointsAreWarnedOf) {
       {"InAColumnOfNotes",
        "A\t10\t20\tbeteg\nB\t10\t20\t#N/A\nC\t10\t20\t\nD\t1\t2\tok\n",
        {}},
+      // After the columns of whole numbers, with a number after it: it
+      // cut line 1 short, which tells nothing of the total column.
+      {"AfterTheWholeNumbersBeforeANumber",
+       "A\t10\t20\t30\t#N/A\t1,5\nB\t3\t4\t7\nC\t5\t5\t10\nD\t1\t1\t1\n",
+       {{Trap::kTotalColumn, "2, 3"}, {Trap::kErrorValue, "1"}}},
   };
   for (const TrapCase& c : cases) ExpectFindings(c);
 }
@@ -1630,9 +1914,29 @@ TEST(CheckerTest, ColumnsOfThePointsPossibleAreNamed) {
     }
     return s;
   };
+  // Nine rows, of which `full` hold the points possible: the others leave
+  // those cells empty.
+  const auto partly = [](int full) {
+    std::string s;
+    for (int i = 0; i < 9; ++i) {
+      s += "ABC" + std::to_string(100 + i);
+      for (int c = 0; c < 2; ++c) {
+        s += "\t" + std::to_string(i == 0 ? 20 : (i * 7 + c * 3) % 20) + "\t" +
+             (i < full ? "20" : "");
+      }
+      s += "\r\n";
+    }
+    return s;
+  };
   const TrapCase cases[] = {
       {"TwoColumnsOfFiveRows",
        teams(5, 20, 20, 2),
+       {{Trap::kPointsPossible, "1-5"}}},
+      {"OnTwoInThreeRows", partly(6), {{Trap::kPointsPossible, "1-6"}}},
+      {"OnFewerThanTwoInThreeRows", partly(5), {}},
+      // The sums of the columns under the word Sum are no row of data.
+      {"ARowOfSumsBelow",
+       teams(5, 20, 20, 2) + "Sum\t48\t100\t45\t100\r\n",
        {{Trap::kPointsPossible, "1-5"}}},
       {"OneColumnIsATaskAllGotFullMarksOn", teams(5, 20, 20, 1), {}},
       {"FourRowsAreTooFew", teams(4, 20, 20, 2), {}},
@@ -1648,6 +1952,20 @@ TEST(CheckerTest, ColumnsOfThePointsPossibleAreNamed) {
               !c.want.empty() && c.want[0].trap == Trap::kPointsPossible)
         << c.name << ": " << Described(r);
   }
+  // A total column of the tasks alone, without their points possible.
+  ExpectFindings(
+      {"TotalOfTheTasksAlone",
+       "ABC100\t5\t10\t7\t10\t12\nABC101\t6\t10\t3\t10\t9\n"
+       "ABC102\t10\t10\t4\t10\t14\nABC103\t2\t10\t8\t10\t10\n"
+       "ABC104\t9\t10\t9\t10\t18\n",
+       {{Trap::kTotalColumn, "1-5"}, {Trap::kPointsPossible, "1-5"}}});
+  // A header of the tasks' numbers holds no points possible.
+  ExpectFindings(
+      {"HeaderOfTaskNumbersAbove",
+       "Kod 1 2 3 4 5 6 7 8\nABC100 3 10 5 10 7 10 9 10\n"
+       "ABC101 4 10 6 10 2 10 1 10\nABC102 10 10 3 10 4 10 5 10\n"
+       "ABC103 6 10 7 10 8 10 9 10\nABC104 1 10 2 10 3 10 4 10\n",
+       {{Trap::kHeaderNumbers, "1"}, {Trap::kPointsPossible, "2-6"}}});
   const Result r = CheckBytes(teams(5, 20, 20, 2));
   EXPECT_EQ(r.possible_columns, (std::vector<std::size_t>{3, 5}));
   const std::string en = ellenor::Warnings(r, ellenor::kEnglish, Unchanged);

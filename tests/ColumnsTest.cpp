@@ -102,6 +102,103 @@ TEST(ColumnsTest, TalliesTellWhatEachColumnHolds) {
   EXPECT_FALSE(roles.text[2]);
 }
 
+// The column of the codes, when the first holds points: a column of codes
+// that holds digits, or of one word a cell after the row's last whole
+// number, on nearly every row.
+TEST(ColumnsTest, FindsTheCodeColumnAfterAColumnOfPoints) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::size_t code_column;
+  } cases[] = {
+      {"Neptun codes between points",
+       "5\t6\tABC121\t7\r\n9\t3\tABC122\t8\r\n4\t4\tABC123\t1\r\n", 2},
+      {"user names before points with decimals alone",
+       "12\tkissa\t31,5\r\n9\tnagyb\t20,5\r\n7\ttothc\t10,5\r\n", 1},
+      // A row of no whole number has its names after none.
+      {"user names, half of them beside no number",
+       "12\tkissa\t31,5\r\n9\tnagyb\t20,5\r\n\ttothc\t10,5\r\n"
+       "\tszaboe\t11,5\r\n",
+       1},
+      {"user names before whole points",
+       "12\tkissa\t31\r\n9\tnagyb\t20\r\n7\ttothc\t10\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(LearnRoles(RowsOf(dir, c.bytes)).code_column, c.code_column)
+        << c.name;
+  }
+}
+
+// A first column of e-mail addresses on two in three rows stands before
+// the codes; on fewer, it is the codes' own.
+TEST(ColumnsTest, FindsTheCodeColumnAfterAColumnOfEmailAddresses) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::size_t code_column;
+  } cases[] = {
+      {"on two rows of three",
+       "st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n"
+       "XYZ123\tABC123\t33\r\n",
+       1},
+      {"on two rows of four",
+       "st1@iskola.hu\tABC121\t31\r\nst2@iskola.hu\tABC122\t32\r\n"
+       "XYZ123\tABC123\t33\r\nXYZ124\tABC124\t34\r\n",
+       0},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(LearnRoles(RowsOf(dir, c.bytes)).code_column, c.code_column)
+        << c.name;
+  }
+}
+
+// The columns of text between the code and the points, whatever the
+// codes are: numbers too.
+TEST(ColumnsTest, FindsTheTextColumnsBeforeThePoints) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::vector<std::size_t> columns;
+  } cases[] = {
+      {"a name after numbers as codes",
+       "1\tKiss Anna\t5\t7\r\n2\tNagy Bela\t6\t8\r\n3\tToth Eva\t9\t9\r\n",
+       {1}},
+      {"a name and an e-mail address after Neptun codes",
+       "ABC121\tKiss Anna\tkissa@iskola.hu\t5\r\n"
+       "ABC122\tNagy Bela\tnagyb@iskola.hu\t6\r\n"
+       "ABC123\tToth Eva\ttothe@iskola.hu\t9\r\n",
+       {1, 2}},
+      {"none", "ABC121\t5\tKiss Anna\r\nABC122\t6\tNagy Bela\r\n", {}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(LearnRoles(RowsOf(dir, c.bytes)).text_before_points, c.columns)
+        << c.name;
+  }
+}
+
+// The first column after the last column of whole numbers, the codes'
+// own aside: 0 when no other column holds them.
+TEST(ColumnsTest, FindsTheFirstColumnAfterTheWholeNumbers) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    std::size_t column;
+  } cases[] = {
+      {"two columns of points and a note",
+       "ABC121\t5\t7\tok\r\nABC122\t6\t8\tok\r\nABC123\t9\t9\tbeteg\r\n", 3},
+      {"numbers as codes, points with decimals alone",
+       "1\t31,5\tKiss\r\n2\t20,5\tNagy\r\n3\t10,5\tToth\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    EXPECT_EQ(LearnRoles(RowsOf(dir, c.bytes)).text_after_points, c.column)
+        << c.name;
+  }
+}
+
 }  // namespace
 
 // The names of columns that hold no task's points, in any letter case, and

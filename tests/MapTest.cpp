@@ -100,6 +100,19 @@ TEST(MapTest, ShowsEachColumnAsZhjegyReadsIt) {
        "  2-4    1 ... 3                     1-7              "
        "counted as points\n"
        "Lines of no student: 1 (header)\n"},
+      {"a byte-order mark before the first student is no part of its code",
+       "\xef\xbb\xbf"
+       "ABC123 5 7\nDEF456 3 4\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"ABC123\"         the code\n"
+       "  2-3    3-7              counted as points\n"},
+      {"a line of blanks above the header is no title",
+       "\t\t\nKod\tF1\tF2\nABC123\t5\t6\nDEF456\t7\t8\n",
+       "How zhjegy reads the columns (names from line 2):\n"
+       "  1      Kod                         \"ABC123\"         the code\n"
+       "  2-3    F1 ... F2                   5-8              "
+       "counted as points\n"
+       "Lines of no student: 2 (header)\n"},
       {"a column too large for points is shown apart from the points",
        Rows(4, "5\t7\t1760688123"),
        "How zhjegy reads the columns:\n"
@@ -261,6 +274,14 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
        "K\xc3\xb3"
        "d F1 F2 F3 3 4\nABC123 1 2 3 4 5 6\nDEF456 5 4 3 2 1 0\n",
        1},
+      {"titles of a task's number and a letter are words",
+       "K\xc3\xb3"
+       "d 1a 2a 3a\nABC123 1 2 3\nDEF456 5 4 3\n",
+       1},
+      {"a column of numbers on one row is one of them",
+       "K\xc3\xb3"
+       "d F1 F2\nABC123 1 2 3 4 5\nDEF456 5 4 3 2\n",
+       0},
       {"titles over fewer than half",
        "K\xc3\xb3"
        "d F1 F2 3 4\nABC123 1 2 3 4 5 6 7\nDEF456 5 4 3 2 1 0 1\n",
@@ -325,6 +346,19 @@ TEST(MapTest, FindsTheHeaderWithinItsBounds) {
     EXPECT_EQ(ellenor::Check(dir / "t1.txt").map.header_line, c.header_line)
         << c.name;
   }
+  // A header of more titles than the columns that the map counts.
+  std::string wide =
+      "K\xc3\xb3"
+      "d";
+  std::string points;
+  for (int i = 1; i <= 70; ++i) {
+    wide += " F" + std::to_string(i);
+    points += " " + std::to_string(i % 10);
+  }
+  TempDir dir;
+  WriteFile(dir / "t1.txt",
+            wide + "\nABC123" + points + "\nDEF456" + points + "\n");
+  EXPECT_EQ(ellenor::Check(dir / "t1.txt").map.header_line, 1u);
 }
 
 // A column on one row in four is shown; on fewer, it is no column of the
@@ -404,6 +438,11 @@ TEST(MapTest, TellsAColumnByMostOfItsRows) {
        "How zhjegy reads the columns:\n"
        "  1      \"A\"              the code\n"
        "  2      5                counted as points\n"},
+      {"the code on one row, counted on one: the code", "A\t5\t7\n\t5\t7\n",
+       "How zhjegy reads the columns:\n"
+       "  1      \"A\"              the code\n"
+       "  2      5                the code\n"
+       "  3      7                counted as points\n"},
       {"a number in one cell of three: a word", "A x\nB y\nC 5\n",
        "How zhjegy reads the columns:\n"
        "  1      \"A\"              the code\n"
@@ -439,6 +478,27 @@ TEST(MapTest, ShowsCellsWithoutTheirQuotes) {
       "  3      Megjegyz\xc3\xa9s, ha van          \"j\xc3\xb3, de\"         "
       "stops the points\n"
       "Lines of no student: 1 (header)\n");
+  // A cell that starts with a word in quotes, doubled inside the cell's
+  // own, and one whose quotes close a nickname, are shown as they read.
+  EXPECT_EQ(
+      MapOf("Neptun\tNev\tBecenev\tZH\r\n"
+            "ABC100\t\"\"\"Panni\"\" Kiss\"\tAnna \"Panni\"\t5\r\n"
+            "ABC101\t\"\"\"Bela\"\" Nagy\"\tBela \"Bubu\"\t6\r\n"),
+      "How zhjegy reads the columns (names from line 1):\n"
+      "  1      Neptun                      \"ABC100\"         the code\n"
+      "  2      Nev                         \"\"Panni\" Kiss\"   "
+      "stops the points\n"
+      "  3      Becenev                     \"Anna \"Panni\"\"   not read\n"
+      "  4      ZH                          5-6              not read\n"
+      "Lines of no student: 1 (header)\n");
+  // A name of quotes alone is empty.
+  EXPECT_EQ(MapOf("Neptun\t\"\"\tZH1\r\n" + Rows(3, "Kiss Anna\t5")),
+            "How zhjegy reads the columns (names from line 1):\n"
+            "  1      Neptun                      \"ABC100\"         the code\n"
+            "  2                                  \"Kiss Anna\"      "
+            "stops the points\n"
+            "  3      ZH1                         5                not read\n"
+            "Lines of no student: 1 (header)\n");
 }
 
 }  // namespace
