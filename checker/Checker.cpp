@@ -357,6 +357,9 @@ Result CheckFile(const fs::path& file) {
     r.name_columns.push_back(i);
   }
   std::sort(r.name_columns.begin(), r.name_columns.end());
+  r.name_columns.erase(
+      std::unique(r.name_columns.begin(), r.name_columns.end()),
+      r.name_columns.end());
   if (k.mended != nullptr) {
     r.name_columns.clear();
     for (const std::size_t i : k.mended_names) {

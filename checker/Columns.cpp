@@ -439,7 +439,8 @@ std::string SmallLetters(const std::string& name) {
        {std::pair<const char*, const char*>{"\xc3\x81", "\xc3\xa1"},
         {"\xc3\x89", "\xc3\xa9"},
         {"\xc3\x8d", "\xc3\xad"},
-        {"\xc3\x93", "\xc3\xb3"}}) {
+        {"\xc3\x93", "\xc3\xb3"},
+        {"\xc3\x96", "\xc3\xb6"}}) {
     for (std::size_t at = n.find(capital); at != std::string::npos;
          at = n.find(capital, at)) {
       n.replace(at, 2, small);
@@ -450,7 +451,8 @@ std::string SmallLetters(const std::string& name) {
     const unsigned char b = static_cast<unsigned char>(n[i]);
     const bool lead =
         i > 0 && (static_cast<unsigned char>(n[i - 1]) & 0xe0) == 0xc0;
-    if (!lead && (b == 0xc1 || b == 0xc9 || b == 0xcd || b == 0xd3)) {
+    if (!lead &&
+        (b == 0xc1 || b == 0xc9 || b == 0xcd || b == 0xd3 || b == 0xd6)) {
       n[i] = static_cast<char>(b + 0x20);
     }
   }
@@ -479,7 +481,18 @@ bool IsNoPointsName(const std::string& name) {
           false)) {
     return true;
   }
-  return n == "id" || n == "id." || n == "no." || n == "nr.";
+  if (n == "id" || n == "id." || n == "no." || n == "nr.") return true;
+  // A total, a grade or a score worked out from the points, as the
+  // gradebooks name them: Összesen, Össz., Total, Current Points, Jegy,
+  // Érdemjegy, Grade/10.00, Osztályzat, Százalék. (A score may be a
+  // task's: Canvas's scores are told by their values.)
+  return HasStem(
+      n,
+      {"\xc3\xb6sszes", "\xf6sszes", "\xc3\xb6ssz.", "\xf6ssz.",
+       "\xc3\xb6sszpont", "\xf6sszpont", "v\xc3\xa9g\xc3\xb6sszeg", "total",
+       "current points", "final points", "jegy", "grade", "oszt\xc3\xa1lyzat",
+       "oszt\xe1lyzat", "sz\xc3\xa1zal\xc3\xa9k", "sz\xe1zal\xe9k", "percent"},
+      true);
 }
 
 bool IsRetakeName(const std::string& name) {
@@ -676,13 +689,13 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
       if (!ShareValue(row[c], x.v, x.half) || x.v <= 0) continue;
       Share y = x, z = x;
       for (std::size_t j = 0; j < row.size(); ++j) {
-        if (j == c || left_out(j) || !IsInteger(row[j]) ||
-            !FitsInAPoint(row[j])) {
-          continue;
-        }
+        if (j == c || !IsInteger(row[j]) || !FitsInAPoint(row[j])) continue;
         const int64_t v = std::stoll(row[j]);
+        // The one before it may be a total (Canvas's Current Points), but
+        // no other share.
+        if (j < c && j != roles.code_column && !in(out, j)) z.sum = v;
+        if (left_out(j)) continue;
         (j < c ? x : y).sum += v;
-        if (j < c) z.sum = v;
       }
       if (x.sum > 0) before.push_back(x);
       if (y.sum > 0) after.push_back(y);
@@ -958,9 +971,21 @@ Roles LearnRoles(const std::vector<Row>& rows) {
   TallyForMap(rows, cut, roles);
   // The columns that zhjegy counts on most rows whose names say they hold
   // no points.
-  for (std::size_t i = 1; i < roles.header.size() && i < kColumns; ++i) {
+  // A column alone that zhjegy counts holds the points, whatever its name
+  // (a form's Score, Összpontszám).
+  std::size_t counted_columns = 0;
+  for (std::size_t i = 1; i < kColumns; ++i) {
     const ColumnTally& t = roles.shown[i];
     if (t.counted * 2 > t.present && t.numbers * 2 > t.present) {
+      ++counted_columns;
+    }
+  }
+  // The rest, of numbers, by their names: those that zhjegy does not reach
+  // yet, behind a stop, are named too, for they count once it is mended.
+  for (std::size_t i = 1;
+       i < roles.header.size() && i < kColumns && counted_columns >= 2; ++i) {
+    const ColumnTally& t = roles.shown[i];
+    if (t.numbers * 2 > t.present) {
       if (IsNoPointsName(roles.header[i])) {
         roles.named_columns.push_back(i);
       } else if (IsRetakeName(roles.header[i])) {
@@ -974,21 +999,6 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     if (tally[i].present > 0 && most(tally[i].integers, tally[i].present) &&
         !most(large[i], tally[i].integers)) {
       roles.text_after_points = i + 1;
-    }
-  }
-  // The columns of text after the first column of points, before the
-  // last: words on most of their rows, numbers on few.
-  bool points_seen = false;
-  for (std::size_t i = 1; i + 1 < roles.text_after_points &&
-                          roles.code_column == 0 && most(tab_rows, data_rows);
-       ++i) {
-    const ColumnTally& t = tally[i];
-    if (t.present == 0) continue;
-    if (most(t.integers, t.present) || most(numberish[i], t.present)) {
-      points_seen = true;
-    } else if (points_seen && t.present >= 2 && most(t.words, t.present) &&
-               numberish[i] * 3 < t.present) {
-      roles.text_among_points.push_back(i);
     }
   }
   for (std::size_t n = 7; n < digits.size(); ++n) {
@@ -1030,6 +1040,30 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       break;
     }
     roles.text_before_points.push_back(i);
+  }
+  // The columns of text after the first column of points, before the
+  // last: words on most of their rows, numbers on few.
+  bool points_seen = false;
+  for (std::size_t i = 1; i + 1 < roles.text_after_points &&
+                          roles.code_column == 0 && most(tab_rows, data_rows);
+       ++i) {
+    const ColumnTally& t = tally[i];
+    if (t.present == 0) continue;
+    // A column of identifiers is no points, and the text before the
+    // points is named with the names.
+    if (std::find(roles.outsized_columns.begin(), roles.outsized_columns.end(),
+                  i) != roles.outsized_columns.end() ||
+        std::find(roles.text_before_points.begin(),
+                  roles.text_before_points.end(),
+                  i) != roles.text_before_points.end()) {
+      continue;
+    }
+    if (most(t.integers, t.present) || most(numberish[i], t.present)) {
+      points_seen = true;
+    } else if (points_seen && t.present >= 2 && most(t.words, t.present) &&
+               numberish[i] * 3 < t.present) {
+      roles.text_among_points.push_back(i);
+    }
   }
   roles.share_columns = ShareColumns(rows, roles);
   if (roles.outsized_columns.empty()) {

@@ -390,16 +390,25 @@ void FindOutsized(const Hallg& h, const Sor& s, Checks& k) {
     k.skip.clear();
     return;
   }
-  // Each point is a token of its own where none is glued to another.
-  if ((!possible.empty() || !named.empty() || !share.empty() ||
-       !retake.empty() || !years.empty()) &&
-      s.Tapadt.empty()) {
+  // Each point is a token of its own, or glued to the one before it in
+  // its token (10+5), where s.Tapadt says it starts.
+  if (!possible.empty() || !named.empty() || !share.empty() ||
+      !retake.empty() || !years.empty()) {
     SplitCells(text, k.cells);
     std::size_t at = NextTokenAt(text, s.Kod);
+    std::size_t glued = 0;
+    const auto next = [&](std::size_t from) {
+      const std::size_t token = NextTokenAt(text, from);
+      if (glued < s.Tapadt.size() && s.Tapadt[glued] > from &&
+          s.Tapadt[glued] < token) {
+        return s.Tapadt[glued++];
+      }
+      return token;
+    };
     // The points come in order, and so do their cells.
     std::size_t cell = 0;
     for (std::size_t j = 0; j < h.Pontok.size() && at < text.size();
-         ++j, at = NextTokenAt(text, at)) {
+         ++j, at = next(at)) {
       cell = CellAt(k.cells, at, cell);
       if (in(possible, cell)) k.possible.push_back(j);
       if (in(named, cell)) k.named.push_back(j);

@@ -115,7 +115,9 @@ std::unique_ptr<Roles> MendedRoles(const std::vector<Row>& rows,
       names.push_back(order[i]);
     }
     for (const std::size_t i : moved.text_among_points) {
-      names.push_back(order[i]);
+      if (std::find(names.begin(), names.end(), order[i]) == names.end()) {
+        names.push_back(order[i]);
+      }
     }
     order.erase(std::remove_if(order.begin(), order.end(),
                                [&names](std::size_t i) {

@@ -406,8 +406,9 @@ const Texts kEnglish = {
          "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
         {"a column whose name says it holds no points",
          "Its name in the header says that it holds no task's points (a\n"
-         "group, a class, a rank, an identifier), yet zhjegy counts its\n"
-         "numbers as points.",
+         "total, a grade, a score, a group, a class, a rank, an identifier),\n"
+         "yet zhjegy counts its numbers as points, or will once what stops\n"
+         "them before it is mended.",
          "If it holds no points, delete {columns} before saving t1.txt.",
          "    Not points: {word}."},
         {"a column of scores worked out from the points",
@@ -1038,8 +1039,9 @@ const Texts kHungarian = {
          "    Nem pontok: {word}."},
         {"olyan oszlop, amely a neve szerint nem pontot tartalmaz",
          "A fejlécben álló neve szerint nem feladat pontjait tartalmazza\n"
-         "(csoport, osztály, helyezés, azonosító), a zhjegy mégis pontként\n"
-         "számolja a számait.",
+         "(összeg, jegy, eredmény, csoport, osztály, helyezés, azonosító), a\n"
+         "zhjegy mégis pontként számolja a számait, vagy számolni fogja, ha\n"
+         "az előtte álló akadályt kijavítja.",
          "Ha nem pontokat tartalmaz, a t1.txt mentése előtt törölje\n"
          "{columns}.",
          "    Nem pontok: {word}."},

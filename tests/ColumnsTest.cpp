@@ -221,6 +221,16 @@ TEST(ColumnsTest, NamesOfColumnsOfNoPoints) {
       {"Idegen nyelv", false},
       {"Rangsor ZH", false},
       {"Pont", false},
+      // A total, a grade, a score, as gradebooks name them.
+      {"\xc3\x96sszesen", true},
+      {"ZH \xc3\xb6ssz.", true},
+      {"Elm\xc3\xa9let Current Points", true},
+      {"\xc3\x89rdemjegy", true},
+      {"V\xc3\xa9gleges jegy", true},
+      {"Grade/10.00", true},
+      {"Task 1 score", false},
+      {"\xd6sszesen", true},
+      {"Pontok", false},
       // Excel's text in code page 1250.
       {"Oszt\xe1ly", true},
       {"OSZT\xc1LY", true},
