@@ -80,8 +80,8 @@ constexpr Trap kNoTrap = static_cast<Trap>(kTrapCount);
 // True when what stands at `pos` of `text`, which stopped the reading of
 // the line's one point, `point`, ends a score out of its maximum, as a
 // form's quiz writes it: 34 / 50, 34/50. zhjegy counts the 34, as meant,
-// when nothing but words follows the maximum, and the score is no more
-// than it.
+// when nothing but words follows the maximum (in a line cut at tabs, when
+// the next cell holds no number), and the score is no more than it.
 bool IsScoreOutOf(const std::string& text, std::size_t pos, int32_t point) {
   // The word from where the reading stopped: the / of 34/50 on.
   std::size_t end = pos;
@@ -101,7 +101,21 @@ bool IsScoreOutOf(const std::string& text, std::size_t pos, int32_t point) {
   if (!IsInteger(maximum) || !FitsInAPoint(maximum) || IsSign(maximum[0])) {
     return false;
   }
-  return point >= 0 && point <= std::stoll(maximum) && !NumberFollows(text, at);
+  if (point < 0 || point > std::stoll(maximum)) return false;
+  // In a line cut at tabs, the form's answers after the score (a name,
+  // "4,0") are no points: only a number in the next cell would be one.
+  if (text.find('\t') != std::string::npos) {
+    const std::size_t tab = text.find('\t', at);
+    if (tab == std::string::npos) return true;
+    const std::size_t next = text.find('\t', tab + 1);
+    const std::string cell =
+        text.substr(tab + 1, next == std::string::npos ? std::string::npos
+                                                       : next - tab - 1);
+    bool whole = false;
+    const std::string first = TokenAt(cell, 0);
+    return !(IsInteger(first) || IsDecimal(first, whole));
+  }
+  return !NumberFollows(text, at);
 }
 
 // True when the word `word` at `pos` of the line `text` ends with the

@@ -387,6 +387,15 @@ const TrapCase kTrapCases[] = {
      "ABC123\tKiss Anna\t5\t7,5\r\nDEF456\tNagy Bela\t6\t8\r\n"
      "GHI789\tToth Eva\t9\t9\r\n",
      {{Trap::kNameColumn, "1-3"}, {Trap::kFraction, "1"}}},
+    // A form's score before its answers: the answers, numbers too, are no
+    // points once a name stands between; a number right after it is one.
+    {"FormScoreBeforeItsAnswers",
+     "ABC123\t34 / 50\tKiss Anna\t4,0\tIgaz\r\n"
+     "DEF456\t21 / 50\tNagy Bela\t3,5\tHamis\r\n",
+     {}},
+    {"FormScoreBeforeAPoint",
+     "ABC123\t34 / 50\t5\r\nDEF456\t21 / 50\t7\r\n",
+     {{Trap::kWord, "1, 2"}}},
     // Moodle's time of the download after the points, in quotes, its
     // commas the cell's own; without tabs, the commas part the columns.
     {"QuotedDateAfterThePoints",
