@@ -1042,7 +1042,7 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     roles.text_before_points.push_back(i);
   }
   // The columns of text after the first column of points, before the
-  // last: words on most of their rows, numbers on few.
+  // last: numbers on few of their rows (feedback, "10/20, hiányos").
   bool points_seen = false;
   for (std::size_t i = 1; i + 1 < roles.text_after_points &&
                           roles.code_column == 0 && most(tab_rows, data_rows);
@@ -1060,8 +1060,8 @@ Roles LearnRoles(const std::vector<Row>& rows) {
     }
     if (most(t.integers, t.present) || most(numberish[i], t.present)) {
       points_seen = true;
-    } else if (points_seen && t.present >= 2 && most(t.words, t.present) &&
-               numberish[i] * 3 < t.present) {
+    } else if (points_seen && t.present >= 2 && numberish[i] * 3 < t.present &&
+               t.integers * 3 < t.present) {
       roles.text_among_points.push_back(i);
     }
   }

@@ -200,6 +200,15 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
     if (IsInteger(parts[0]) || follows) return Trap::kInvisibleSpace;
     if (!h.Pontok.empty() && !after_point) return kNoTrap;
   }
+  // A column of text among the points (feedback between two tasks).
+  if (follows && !k.roles.text_among_points.empty()) {
+    SplitCells(text, k.cells);
+    const std::vector<std::size_t>& among = k.roles.text_among_points;
+    if (std::find(among.begin(), among.end(), CellAt(k.cells, s.Maradek)) !=
+        among.end()) {
+      return Trap::kNameColumn;
+    }
+  }
   bool whole = false;
   if (word.find(';') != std::string::npos) return Trap::kSeparator;
   // An error value after the last point, with no point after it, is told
@@ -245,8 +254,16 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
       h.Pontok.empty() && word.size() >= 2 &&
       word.find(',') == word.size() - 1 && IsWordCell(word) &&
       end < text.size() && text[end] == ' ';
+  // Nor is one in a note after the last point whose number zhjegy counted
+  // (10/20, a levezetés hiányos): that is a note that starts with a number.
+  bool note_cell = false;
+  if (!follows && !h.Pontok.empty() && text.find('\t') != std::string::npos) {
+    SplitCells(text, k.cells);
+    const std::size_t at = CellAt(k.cells, s.Maradek);
+    note_cell = at < k.cells.size() && k.cells[at].begin < s.Maradek;
+  }
   if (word.find(',') != std::string::npos && !prose && !quoted_cell &&
-      !IsCommaOfAName(text, s.Maradek, word, follows))
+      !note_cell && !IsCommaOfAName(text, s.Maradek, word, follows))
     return Trap::kSeparator;
   if (word == "+" || word == "-") {
     // A cell of a dash alone, cut at tabs, is no sign: Moodle and other
@@ -282,15 +299,6 @@ Trap StopTrap(const std::string& word, const Hallg& h, const Sor& s,
   // A word right after a code, in a column of words: a column of names or
   // other text before the points. A name split in two as the code is a
   // word.
-  // A column of text among the points (feedback between two tasks).
-  if (follows && !k.roles.text_among_points.empty()) {
-    SplitCells(text, k.cells);
-    const std::vector<std::size_t>& among = k.roles.text_among_points;
-    if (std::find(among.begin(), among.end(), CellAt(k.cells, s.Maradek)) !=
-        among.end()) {
-      return Trap::kNameColumn;
-    }
-  }
   if (h.Pontok.empty() && follows && !code.empty() &&
       (!IsNameLike(code) || k.roles.first_codes)) {
     SplitCells(text, k.cells);
@@ -620,7 +628,22 @@ void CheckMended(uint64_t line, const Hallg& zhjegys, const std::string& text,
         break;
       }
     }
-    if (how.Maradek < row.size() &&
+    // Text after the last column of whole numbers, moved there, stops
+    // nothing; where its cell starts with a number, zhjegy counts that.
+    bool after_points = false;
+    if (how.Maradek < row.size() && k.roles.text_after_points > 0) {
+      SplitCells(row, k.cells);
+      const std::size_t at = CellAt(k.cells, how.Maradek);
+      if (at < k.cells.size() && at + 1 >= k.roles.text_after_points &&
+          !IsNumberLike(CellView(row, k.cells[at]))) {
+        after_points = true;
+        if (at > 0 && k.cells[at].begin < how.Maradek) {
+          k.c.Add(Trap::kNumberInNote, line, zhjegys,
+                  CellText(row, k.cells[at]));
+        }
+      }
+    }
+    if (how.Maradek < row.size() && !after_points &&
         !(moved.Pontok.size() == 1 &&
           IsScoreOutOf(row, how.Maradek, moved.Pontok[0]))) {
       const std::string word = TokenAt(row, how.Maradek);

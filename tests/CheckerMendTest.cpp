@@ -650,6 +650,26 @@ TEST(CheckerMendTest, TheFirstChecksMendsTogetherGiveTheMeantGrades) {
        {"\xef\xbb\xbf"
         "ABC123\t4",
         "DEF456\t1", "GHI789\t5", "JKL012\t2", "MNO345\t3", "PQR678\t3"}},
+      // Teams with a feedback column after each task, the last one after
+      // the points, whose "10/20, ..." zhjegy would count as a 10: the
+      // same check names the feedback among the points, the note after
+      // them and the points possible.
+      {"FeedbackAmongAndAfterThePoints",
+       "Email\tZH1\tPoints\tFeedback\tZH2\tPoints\tFeedback\r\n" +
+           Exported([&](const Student& s, std::size_t i, int) {
+             return s.code + tab + std::to_string(s.points[0] + s.points[2]) +
+                    tab + "45" + tab +
+                    (i % 2 == 0 ? "A b) r\xc3\xa9sz, 4 pont" : "") + tab +
+                    std::to_string(s.points[1]) + tab + "20" + tab +
+                    (i % 3 == 0 ? "10/20, hi\xc3\xa1nyos" : "");
+           }),
+       {{Trap::kNameColumn, "2, 4, 6"},
+        {Trap::kWord, "1"},
+        {Trap::kNumberInNote, "2, 5"},
+        {Trap::kPointsPossible, "3, 5-7"}},
+       {DeleteLines({1}), DeleteColumn(6), DeleteColumn(5), DeleteColumn(3),
+        DeleteColumn(2)},
+       {}},
       // Teams: the points possible after each task's points. Line 3, of
       // full marks, gets a 5 either way.
       {"PointsPossibleAfterEachTask",
