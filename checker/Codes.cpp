@@ -147,6 +147,14 @@ unsigned ShapesOf(const std::string& code) {
 
 bool IsCodeLike(const std::string& cell) {
   if (cell.size() < 4 || cell.size() > 64) return false;
+  // A school class (10.C, 12.AB) is no student's code.
+  const std::size_t digits = SkipDigits(cell, 0);
+  if (digits >= 1 && digits <= 2 && cell[digits] == '.' &&
+      std::all_of(cell.begin() + static_cast<std::ptrdiff_t>(digits) + 1,
+                  cell.end(),
+                  [](char c) { return IsUpper(c) || IsLower(c); })) {
+    return false;
+  }
   bool letter = false, digit = false;
   for (char c : cell) {
     if (IsBlank(c)) return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -86,3 +87,18 @@ TEST(CodesTest, EveryCodeKeepsItsFirstLineAsTheSetGrows) {
 }
 
 }  // namespace
+
+// What looks like a student's code: letters and digits, or an e-mail
+// address; a school class (10.C) does not, nor a word or a number alone.
+TEST(CodesTest, CellsThatLookLikeCodes) {
+  const std::pair<const char*, bool> cases[] = {
+      {"ABC123", true},  {"kiss.anna@iskola.hu", true},
+      {"h8ix4e", true},  {"10.C", false},
+      {"12.AB", false},  {"9.b", false},
+      {"10.C1", true},   {"Kiss", false},
+      {"123456", false},
+  };
+  for (const auto& [cell, code] : cases) {
+    EXPECT_EQ(ellenor::IsCodeLike(cell), code) << cell;
+  }
+}
