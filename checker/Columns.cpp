@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -598,10 +599,16 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
            in(roles.possible_columns, j) || in(roles.named_columns, j) ||
            in(out, j);
   };
-  // Each row of data, cut into cells once.
+  // Each row of data, cut into cells once, with the whole number of each
+  // cell (kNoNumber where it holds none). The first few hundred tell the
+  // shares as well as a thousand.
+  constexpr int64_t kNoNumber = INT64_MIN;
+  constexpr std::size_t kShareRows = 250;
   std::vector<std::vector<std::string>> table;
+  std::vector<std::vector<int64_t>> numbers;
   std::vector<Cell> cells;
   for (const Row& r : rows) {
+    if (table.size() == kShareRows) break;
     const std::string& text = r.s.Szoveg;
     if (text.find(';') != std::string::npos ||
         text.find('\0') != std::string::npos ||
@@ -614,7 +621,13 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
     for (std::size_t i = 0; i < cells.size() && i < kColumns; ++i) {
       row.push_back(Unquoted(CellText(text, cells[i])));
     }
+    std::vector<int64_t> values;
+    for (const std::string& cell : row) {
+      values.push_back(IsInteger(cell) && FitsInAPoint(cell) ? PointValue(cell)
+                                                             : kNoNumber);
+    }
     table.push_back(std::move(row));
+    numbers.push_back(std::move(values));
   }
   // The values of the column at hand, with the sum of the whole numbers
   // before it or after it (Moodle's grade out of 10 stands before the
@@ -682,15 +695,16 @@ std::vector<std::size_t> ShareColumns(const std::vector<Row>& rows,
     after.clear();
     last.clear();
     uint64_t present = 0;
-    for (const std::vector<std::string>& row : table) {
+    for (std::size_t r = 0; r < table.size(); ++r) {
+      const std::vector<std::string>& row = table[r];
       if (c >= row.size() || row[c].empty()) continue;
       ++present;
       Share x;
       if (!ShareValue(row[c], x.v, x.half) || x.v <= 0) continue;
       Share y = x, z = x;
       for (std::size_t j = 0; j < row.size(); ++j) {
-        if (j == c || !IsInteger(row[j]) || !FitsInAPoint(row[j])) continue;
-        const int64_t v = std::stoll(row[j]);
+        const int64_t v = numbers[r][j];
+        if (j == c || v == kNoNumber) continue;
         // The one before it may be a total (Canvas's Current Points), but
         // no other share.
         if (j < c && j != roles.code_column && !in(out, j)) z.sum = v;
@@ -878,9 +892,15 @@ Roles LearnRoles(const std::vector<Row>& rows) {
       // A Neptun code of letters alone (HMTFJF, sspigs) is a code too.
       if (IsCodeLike(cell) || IsNeptunOfLetters(cell)) ++tally[i].codes;
       if (cell.find('@') != std::string::npos) ++emails[i];
-      if (IsNumberLike(cell) || IsScoreCell(cell)) ++numberish[i];
+      // Most cells are whole numbers: they are told at once.
+      if (integer || IsNumberLike(cell) ||
+          (cell.find('/') != std::string::npos && IsScoreCell(cell))) {
+        ++numberish[i];
+      }
       bool whole = false;
-      if (IsDecimal(cell, whole) && whole) roles.whole_decimals = true;
+      if (!integer && IsDecimal(cell, whole) && whole) {
+        roles.whole_decimals = true;
+      }
       if (integer) {
         ++tally[i].integers;
         if (cell.size() >= (cell[0] == '-' || cell[0] == '+' ? 5u : 4u)) {
@@ -892,7 +912,9 @@ Roles LearnRoles(const std::vector<Row>& rows) {
           previous[i] = v;
         }
       }
-      if (IsNumericDate(TokenAt(cell, 0))) ++tally[i].dates;
+      if (!integer && IsDigit(cell[0]) && IsNumericDate(TokenAt(cell, 0))) {
+        ++tally[i].dates;
+      }
       // Only tabs tell a cell of one word: blanks also part a name's words.
       if (i > last_number && IsOneWord(cell) &&
           text.find('\t') != std::string::npos) {
