@@ -80,4 +80,10 @@ std::string FromWindows1252(const std::string& bytes) {
   return FromCodePage(bytes, kWindows1252);
 }
 
+std::string FromWestOrHungarian(const std::string& bytes) {
+  return bytes.find_first_of("\xf5\xfb\xd5\xdb") != std::string::npos
+             ? FromCodePage(bytes, kWindows1250)
+             : FromCodePage(bytes, kWindows1252);
+}
+
 }  // namespace ellenor

@@ -19,6 +19,12 @@ std::string FromWindows1250(const std::string& bytes);
 /// a byte that the code page leaves unassigned stays as it is.
 std::string FromWindows1252(const std::string& bytes);
 
+/// `bytes` read as Windows-1252, unless they hold a Hungarian ő, ű, Ő or Ű
+/// of Windows-1250 (F5, FB, D5, DB: õ, û, Õ, Û in Windows-1252), which
+/// Hungarian Excel saves: then as Windows-1250. The other letters of
+/// Hungarian are alike in both.
+std::string FromWestOrHungarian(const std::string& bytes);
+
 }  // namespace ellenor
 
 #endif  // ZHJEGY_CHECKER_DECODER_H_

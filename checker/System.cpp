@@ -611,7 +611,7 @@ bool UserIsHungarian() {
 std::string PathText(const fs::path& path) { return path.string(); }
 
 Decoder AnsiDecoder(bool hungarian) {
-  return hungarian ? FromWindows1250 : FromWindows1252;
+  return hungarian ? FromWindows1250 : FromWestOrHungarian;
 }
 
 namespace {

@@ -80,7 +80,8 @@ std::string PathText(const std::filesystem::path& path);
 
 /// The code page that the class files of this user are likely saved in,
 /// for bytes that are not UTF-8: on Windows the ANSI code page; elsewhere
-/// Windows-1250 for a Hungarian user and Windows-1252 for others.
+/// Windows-1250 for a Hungarian user, and for others Windows-1252 unless
+/// the bytes hold a Hungarian ő or ű (FromWestOrHungarian).
 Decoder AnsiDecoder(bool hungarian);
 
 /// How a run of a program went wrong, if it did.

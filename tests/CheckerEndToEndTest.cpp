@@ -745,23 +745,33 @@ TEST(CheckerEndToEndTest, SpeaksHungarianWhenTheUserDoes) {
 }
 
 // Bytes that are not UTF-8 are shown in the code page of the user's
-// language: D5 is Ő in Windows-1250, for a Hungarian, and Õ in
-// Windows-1252, for others.
+// language: Windows-1250 for a Hungarian, Windows-1252 for others (A5 is
+// Ą and ¥), unless the bytes hold a Hungarian Ő or ű of Windows-1250 (D5,
+// Õ in Windows-1252), which Hungarian Excel saves.
 TEST(CheckerEndToEndTest, FileBytesAreShownInTheUsersCodePage) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows shows them in the user's ANSI code page";
 #else
-  const std::pair<std::string, std::string> cases[] = {
-      {"LC_ALL=hu_HU.UTF-8",
+  const struct {
+    const char* env;
+    const char* bytes;
+    std::string item;
+  } cases[] = {
+      {"LC_ALL=hu_HU.UTF-8", "\xd5r\xf6s 10 x 5\n",
        "  1. sor, k\xc3\xb3"
        "d: \xc5\x90r\xc3\xb6s,"},
-      {"LC_ALL=C", "  Line 1, code \xc3\x95r\xc3\xb6s:"},
-      {"LC_ALL=ru_RU.UTF-8", "  Line 1, code \xc3\x95r\xc3\xb6s:"},
+      {"LC_ALL=C", "\xd5r\xf6s 10 x 5\n", "  Line 1, code \xc5\x90r\xc3\xb6s:"},
+      {"LC_ALL=ru_RU.UTF-8", "\xd5r\xf6s 10 x 5\n",
+       "  Line 1, code \xc5\x90r\xc3\xb6s:"},
+      {"LC_ALL=hu_HU.UTF-8", "\xa5r\xf6s 10 x 5\n",
+       "  1. sor, k\xc3\xb3"
+       "d: \xc4\x84r\xc3\xb6s,"},
+      {"LC_ALL=C", "\xa5r\xf6s 10 x 5\n", "  Line 1, code \xc2\xa5r\xc3\xb6s:"},
   };
-  for (const auto& [env, item] : cases) {
+  for (const auto& [env, bytes, item] : cases) {
     TempDir dir;
     // A word among the points: the line is shown.
-    WriteFile(dir / "t1.txt", "\xd5r\xf6s 10 x 5\n");
+    WriteFile(dir / "t1.txt", bytes);
     RunResult r = RunChecker(dir.path(), {}, {env});
     EXPECT_EQ(r.status, kWarned) << env;
     EXPECT_NE(r.out.find("\n" + item), std::string::npos) << env << r.out;
