@@ -406,9 +406,9 @@ const Texts kEnglish = {
          "Delete {columns} before saving t1.txt.", "    Not points: {word}."},
         {"a column whose name says it holds no points",
          "Its name in the header says that it holds no task's points (a\n"
-         "total, a grade, a score, a group, a class, a rank, an identifier),\n"
-         "yet zhjegy counts its numbers as points, or will once what stops\n"
-         "them before it is mended.",
+         "total, a grade, a group, a class, a rank, an identifier), yet\n"
+         "zhjegy counts its numbers as points, or will once what stops them\n"
+         "before it is mended.",
          "If it holds no points, delete {columns} before saving t1.txt.",
          "    Not points: {word}."},
         {"a column of scores worked out from the points",
@@ -1039,7 +1039,7 @@ const Texts kHungarian = {
          "    Nem pontok: {word}."},
         {"olyan oszlop, amely a neve szerint nem pontot tartalmaz",
          "A fejlécben álló neve szerint nem feladat pontjait tartalmazza\n"
-         "(összeg, jegy, eredmény, csoport, osztály, helyezés, azonosító), a\n"
+         "(összeg, jegy, csoport, osztály, helyezés, azonosító), a\n"
          "zhjegy mégis pontként számolja a számait, vagy számolni fogja, ha\n"
          "az előtte álló akadályt kijavítja.",
          "Ha nem pontokat tartalmaz, a t1.txt mentése előtt törölje\n"
