@@ -1039,9 +1039,9 @@ const Texts kHungarian = {
          "    Nem pontok: {word}."},
         {"olyan oszlop, amely a neve szerint nem pontot tartalmaz",
          "A fejlécben álló neve szerint nem feladat pontjait tartalmazza\n"
-         "(összeg, jegy, csoport, osztály, helyezés, azonosító), a\n"
-         "zhjegy mégis pontként számolja a számait, vagy számolni fogja, ha\n"
-         "az előtte álló akadályt kijavítja.",
+         "(összeg, jegy, csoport, osztály, helyezés, azonosító), a zhjegy\n"
+         "mégis pontként számolja a számait, vagy számolni fogja, ha az\n"
+         "előtte álló akadályt kijavítja.",
          "Ha nem pontokat tartalmaz, a t1.txt mentése előtt törölje\n"
          "{columns}.",
          "    Nem pontok: {word}."},
