@@ -352,21 +352,20 @@ Result CheckFile(const fs::path& file) {
     return out;
   };
   r.outsized_columns = numbers(columns.outsized_columns);
-  r.name_columns = numbers(columns.text_before_points);
-  for (const std::size_t i : numbers(columns.text_among_points)) {
-    r.name_columns.push_back(i);
+  // The columns of text to delete or move: those the second reading
+  // moved, where there was one, else those before and among the points.
+  if (k.mended != nullptr) {
+    for (const std::size_t i : k.mended_names) r.name_columns.push_back(i + 1);
+  } else {
+    r.name_columns = numbers(k.roles.text_before_points);
+    for (const std::size_t i : numbers(k.roles.text_among_points)) {
+      r.name_columns.push_back(i);
+    }
   }
   std::sort(r.name_columns.begin(), r.name_columns.end());
   r.name_columns.erase(
       std::unique(r.name_columns.begin(), r.name_columns.end()),
       r.name_columns.end());
-  if (k.mended != nullptr) {
-    r.name_columns.clear();
-    for (const std::size_t i : k.mended_names) {
-      r.name_columns.push_back(i + 1);
-    }
-    std::sort(r.name_columns.begin(), r.name_columns.end());
-  }
   r.possible_columns = numbers(columns.possible_columns);
   r.named_columns = numbers(columns.named_columns);
   r.share_columns = numbers(columns.share_columns);

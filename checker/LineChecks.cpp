@@ -387,6 +387,19 @@ bool IsTitleRow(const std::string& code, const Hallg& h, RowWordOf row,
   return k.roles.shape != 0 && (ShapesOf(seen) & k.roles.shape) == 0;
 }
 
+// The first token of `text` whose points, starting at `glued` (Sor::Tapadt),
+// are glued into no sum (a date, 10-5-2): empty where every one is a sum
+// (10+5), as meant.
+std::string GluedToken(const std::string& text,
+                       const std::vector<std::size_t>& glued) {
+  for (const std::size_t at : glued) {
+    std::string token = TokenAt(text, at);
+    bool sum = false;
+    if (!IsNumbers(token, sum) || !sum) return token;
+  }
+  return {};
+}
+
 // The points of the line read as `h` that are no task's, by their size
 // (OutsizedPoints), into k.outsized: none when the class has no column of
 // such numbers.
@@ -620,14 +633,8 @@ void CheckMended(uint64_t line, const Hallg& zhjegys, const std::string& text,
         IsEmptyFirstCell(row, moved.Neptun, moved, how, k.roles)) {
       k.c.Add(Trap::kEmptyFirstCell, line, zhjegys, moved.Neptun);
     }
-    for (const std::size_t at : how.Tapadt) {
-      const std::string token = TokenAt(row, at);
-      bool sum = false;
-      if (!IsNumbers(token, sum) || !sum) {
-        k.c.Add(Trap::kGlued, line, zhjegys, token);
-        break;
-      }
-    }
+    const std::string glued = GluedToken(row, how.Tapadt);
+    if (!glued.empty()) k.c.Add(Trap::kGlued, line, zhjegys, glued);
     // Text after the last column of whole numbers, moved there, stops
     // nothing; where its cell starts with a number, zhjegy counts that.
     bool after_points = false;
@@ -914,14 +921,8 @@ void CheckLine(uint64_t line, const Hallg& h, const Sor& s, Checks& k) {
   }
   // Points glued by their signs: a cell that sums them is counted as the
   // teacher meant; a date or the like is not.
-  for (const std::size_t at : s.Tapadt) {
-    const std::string token = TokenAt(text, at);
-    bool sum = false;
-    if (!IsNumbers(token, sum) || !sum) {
-      c.Add(Trap::kGlued, line, h, token);
-      break;
-    }
-  }
+  const std::string glued = GluedToken(text, s.Tapadt);
+  if (!glued.empty()) c.Add(Trap::kGlued, line, h, glued);
   // A code split in two gives its second half as a point, and a header's
   // numbers, or a row's under Max or Összesen, are no student's points:
   // such a line tells nothing of the columns.
